@@ -1,0 +1,36 @@
+#include "core/collector.h"
+
+#include "core/shapes.h"
+
+namespace brisel {
+namespace {
+
+template <class Shapes>
+void CollectEach(const Shapes& shapes, bool withGroups) {
+    for (const IVGShape& shape : shapes) {
+        Attempt([&] {
+            if (shape.get_Type() == ShapeType::Group) {
+                CollectEach(shape.get_Shapes(), withGroups);
+                if (!withGroups) return;
+            } else if (const IVGPowerClip container = shape.get_PowerClip()) {
+                container.put_ContentsLocked(true);
+                CollectEach(container.get_Shapes(), withGroups);
+            }
+            WorkShapes.Add(shape);
+        });
+    }
+}
+
+IVGShapeRange TopLevelShapes(Collect source) {
+    if (source == Collect::Selection) return HostApp.get_SelectionRange();
+    return source == Collect::Layer ? ActiveLayer().get_Shapes().All() : ShapesInView();
+}
+
+}  // namespace
+
+void CollectShapes(Collect source) {
+    WorkShapes.RemoveAll();
+    CollectEach(TopLevelShapes(source), source == Collect::PageWithGroups);
+}
+
+}  // namespace brisel

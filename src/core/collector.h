@@ -1,0 +1,18 @@
+// Flattens groups and containers, so that a tool can walk one list.
+#pragma once
+
+#include "host/application.h"
+
+namespace brisel {
+
+// Holds the last collection. Tools may also use it as a list of their own.
+inline IVGShapeRange WorkShapes;
+
+// Page means the edited container's contents while there is one.
+enum class Collect { Page, Selection, Layer, PageWithGroups };
+
+// Fills WorkShapes. Members come before their group and contents before their container, to which they are
+// locked on the way. A shape that the host fails on is passed over.
+void CollectShapes(Collect source);
+
+}  // namespace brisel

@@ -1,0 +1,60 @@
+#include "core/numbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+
+#include "core/strings.h"
+
+namespace brisel {
+namespace {
+
+struct Parsed {
+    double value = 0;
+    bool whole = false;
+};
+
+Parsed ParseLeading(std::wstring_view text, std::wstring_view allowed) {
+    text = Trim(text);
+    if (text.starts_with(L'+')) text.remove_prefix(1);
+    const std::wstring_view lead = text.substr(0, text.find_first_not_of(allowed));
+    const std::string digits(lead.begin(), lead.end());
+    Parsed parsed;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed.value);
+    parsed.whole = error == std::errc() && size_t(end - digits.data()) == text.size();
+    return parsed;
+}
+
+constexpr std::wstring_view kNumberCharacters = L"0123456789.eE+-";
+
+}  // namespace
+
+int ToInt(double x) { return std::isnan(x) ? 0 : int(std::clamp<double>(x, INT_MIN, INT_MAX)); }
+
+double RoundTo(double x, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double nudge = x >= 0 ? 1e-7 : -1e-7;
+    return std::floor((x + 5 / (scale * 10)) * scale + nudge) / scale;
+}
+
+double ParseNumber(std::wstring_view text) { return ParseLeading(text, kNumberCharacters).value; }
+
+int ParseInteger(std::wstring_view text) { return ToInt(ParseLeading(text, L"0123456789-").value); }
+
+std::optional<double> ParseWholeText(std::wstring_view text) {
+    const Parsed parsed = ParseLeading(text, kNumberCharacters);
+    return parsed.whole ? std::optional(parsed.value) : std::nullopt;
+}
+
+std::wstring DoubleToString(double x) {
+    char digits[32];
+    return {digits, std::to_chars(digits, std::end(digits), x, std::chars_format::general, 6).ptr};
+}
+
+std::wstring IntToString(int value) {
+    char digits[16];
+    return {digits, std::to_chars(digits, std::end(digits), value).ptr};
+}
+
+}  // namespace brisel

@@ -1,0 +1,16 @@
+// Finds the shape under a point that the operator clicked.
+#pragma once
+
+#include "host/application.h"
+
+namespace brisel {
+
+// The last shape that a pick found.
+inline IVGShape PickedShape;
+
+// Both are false, and leave PickedShape as it was, on empty paper.
+bool PickTopShapeAt(Point point);
+// Descends one level into a group, into a container, and one level into a group inside that.
+bool PickInnerShapeAt(Point point);
+
+}  // namespace brisel

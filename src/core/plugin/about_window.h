@@ -1,0 +1,7 @@
+#pragma once
+
+namespace brisel {
+
+void OpenAboutSettings();
+
+}  // namespace brisel

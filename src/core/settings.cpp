@@ -1,0 +1,48 @@
+#include "core/settings.h"
+
+#include <windows.h>
+
+#include "core/numbers.h"
+
+namespace brisel {
+namespace {
+
+constexpr wchar_t kSettingsFile[] = L"c:\\Windows\\Qzt.ini";
+
+bool ProbeSettingsFile() {
+    const HANDLE file = CreateFileW(kSettingsFile, GENERIC_READ | GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    return file != INVALID_HANDLE_VALUE && CloseHandle(file);
+}
+
+}  // namespace
+
+Settings::Settings(const wchar_t* section) : section_(section), usable_(ProbeSettingsFile()) {}
+
+std::wstring Settings::Text(const wchar_t* key, const wchar_t* fallback) const {
+    if (!usable_) return fallback;
+    // Stored lists can be long, and the only sign of a cut value is a full buffer.
+    for (DWORD size = MAX_PATH;; size *= 4) {
+        std::wstring text(size, L'\0');
+        text.resize(GetPrivateProfileStringW(section_, key, fallback, text.data(), size, kSettingsFile));
+        if (text.size() + 1 < size) return text;
+    }
+}
+
+double Settings::Number(const wchar_t* key, double fallback) const {
+    const std::wstring text = Text(key);
+    return text.empty() ? fallback : ParseNumber(text);
+}
+
+int Settings::Integer(const wchar_t* key, int fallback) const {
+    const std::wstring text = Text(key);
+    return text.empty() ? fallback : ParseInteger(text);
+}
+
+void Settings::Write(const wchar_t* key, const std::wstring& text) const {
+    WritePrivateProfileStringW(section_, key, text.c_str(), kSettingsFile);
+}
+
+void Settings::Write(const wchar_t* key, int value) const { Write(key, IntToString(value)); }
+
+}  // namespace brisel

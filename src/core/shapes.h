@@ -1,0 +1,100 @@
+// Short ways to what nearly every tool asks of the host.
+#pragma once
+
+#include <exception>
+
+#include "core/attempt.h"
+#include "host/application.h"
+
+namespace brisel {
+
+inline IVGDocument ActiveDocument() { return HostApp.get_ActiveDocument(); }
+inline IVGPage ActivePage() { return HostApp.get_ActivePage(); }
+inline IVGLayer ActiveLayer() { return HostApp.get_ActiveLayer(); }
+inline IVGPage PageAt(int index) { return ActiveDocument().get_Pages().get_Item(index); }
+inline int PageCount() { return ActiveDocument().get_Pages().get_Count(); }
+
+inline bool DocumentIsOpen() { return HostApp.get_Documents().get_Count() > 0 && ActiveDocument(); }
+inline int SelectionCount() { return HostApp.get_SelectionShape().get_Shapes().get_Count(); }
+inline bool EditingContainer() { return ActiveDocument().get_State().get_InPowerClipEdit(); }
+
+// The top-level shapes that the operator is working on: the page's, or the edited container's.
+inline IVGShapeRange ShapesInView() {
+    return (EditingContainer() ? ActiveLayer().get_Shapes() : ActivePage().get_Shapes()).All();
+}
+
+inline IVGShapeRange AllGuides() {
+    return ActiveDocument().get_MasterPage().get_GuidesLayer().get_Shapes().All();
+}
+
+inline IVGColor FillColour(const IVGShape& shape) { return shape.get_Fill().get_UniformColor(); }
+inline IVGColor OutlineColour(const IVGShape& shape) { return shape.get_Outline().get_Color(); }
+
+// Of a shape, a range or a page.
+template <class Object>
+Bounds BoundsOf(const Object& object) {
+    const IVGRect rect = object.get_BoundingRect();
+    return {rect.get_X(), rect.get_Y(), rect.get_Width(), object.get_Height()};
+}
+
+// On the active layer.
+inline IVGShape CreateRectangle(const Bounds& box) {
+    return ActiveLayer().CreateRectangle(box.left, box.bottom, box.Right(), box.Top());
+}
+
+// Effects, groups, OLE objects and symbols carry no outline of their own.
+bool HasOwnOutline(ShapeType type);
+
+// The active page's top-level shapes that do not reach into it, whether locked or not.
+IVGShapeRange ShapesOffPage();
+
+// Goes back to the page that was active. After a failure the page where it happened stays in view.
+class [[nodiscard]] StartPage : Scope {
+public:
+    ~StartPage() {
+        if (std::uncaught_exceptions() == failures_) Insist([this] { PageAt(index_).Activate(); });
+    }
+    int Index() const { return index_; }
+
+private:
+    int index_ = ActivePage().get_Index();
+    int failures_ = std::uncaught_exceptions();
+};
+
+// Runs `work`, which may take the page's number, with each page active in turn.
+template <class Work>
+void ForEachPage(Work work) {
+    const StartPage start;
+    int number = 0;
+    for (const IVGPage& page : ActiveDocument().get_Pages()) {
+        page.Activate();
+        if constexpr (std::is_invocable_v<Work, int>)
+            work(++number);
+        else
+            work();
+    }
+}
+
+class [[nodiscard]] ContainerEditing : Scope {
+public:
+    explicit ContainerEditing(IVGPowerClip container) : container_(std::move(container)) {
+        container_.EnterEditMode();
+    }
+    ~ContainerEditing() {
+        Insist([this] { container_.LeaveEditMode(); });
+    }
+
+private:
+    IVGPowerClip container_;
+};
+
+// A shape that only serves the work in hand, and is deleted after it.
+class [[nodiscard]] TemporaryShape : public IVGShape, Scope {
+public:
+    explicit TemporaryShape(IVGShape shape) : IVGShape(std::move(shape)) {}
+    ~TemporaryShape() {
+        Insist([this] { Delete(); });
+    }
+};
+
+}  // namespace brisel

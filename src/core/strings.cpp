@@ -1,0 +1,37 @@
+#include "core/strings.h"
+
+#include <windows.h>
+
+namespace brisel {
+
+std::vector<std::wstring> SplitString(std::wstring_view text, std::wstring_view delimiter) {
+    std::vector<std::wstring> pieces;
+    for (size_t at; !delimiter.empty() && (at = text.find(delimiter)) != text.npos;) {
+        pieces.emplace_back(text.substr(0, at));
+        text.remove_prefix(at + delimiter.size());
+    }
+    if (!text.empty()) pieces.emplace_back(text);
+    return pieces;
+}
+
+std::wstring_view Trim(std::wstring_view text) {
+    constexpr std::wstring_view kBlanks = L" \t\r\n";
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == text.npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::wstring WideFromNarrow(std::string_view text) {
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), wide.data(), int(wide.size())));
+    return wide;
+}
+
+std::string NarrowFromWide(std::wstring_view text) {
+    std::string narrow(text.size() * 3, '\0');
+    narrow.resize(WideCharToMultiByte(CP_ACP, 0, text.data(), int(text.size()), narrow.data(),
+                                      int(narrow.size()), nullptr, nullptr));
+    return narrow;
+}
+
+}  // namespace brisel

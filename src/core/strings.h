@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brisel {
+
+// Empty pieces are kept, except the one after the last delimiter.
+std::vector<std::wstring> SplitString(std::wstring_view text, std::wstring_view delimiter);
+
+// Without the white space around it.
+std::wstring_view Trim(std::wstring_view text);
+
+inline bool Contains(std::wstring_view text, std::wstring_view part) { return text.find(part) != text.npos; }
+
+// Narrow text is in the machine's ANSI code page (GBK).
+std::wstring WideFromNarrow(std::string_view text);
+std::string NarrowFromWide(std::wstring_view text);
+
+}  // namespace brisel

@@ -1,0 +1,8 @@
+// Packaging die lines.
+#pragma once
+
+namespace brisel {
+
+void OpenDieCutDialog();
+
+}  // namespace brisel

@@ -1,0 +1,8 @@
+// The preflight checker.
+#pragma once
+
+namespace brisel {
+
+void OpenPreflightDialog();
+
+}  // namespace brisel

@@ -1,0 +1,64 @@
+// The actions that draw or size something around the selection, each by its stored offset.
+#include <cmath>
+
+#include "core/frame.h"
+#include "core/shapes.h"
+#include "quick/bleed_settings.h"
+#include "quick/quick.h"
+
+namespace brisel {
+namespace {
+
+IVGShape RectangleFrame(double offset) {
+    const IVGShape frame = CreateRectangle(BoundsOf(HostApp.get_SelectionRange()).Grown(offset));
+    frame.get_Fill().ApplyNoFill();
+    return frame;
+}
+
+// None for a shape without an outline to follow.
+IVGShape ContourFrame(double offset) {
+    constexpr int kInwards = 0, kOutwards = 1, kRoundCorners = 2, kRoundCaps = 4,
+                  kFirstVersionWithCorners = 16;
+    const IVGShape shape = HostApp.get_ActiveShape();
+    if (!HasOwnOutline(shape.get_Type())) return {};
+    const IVGEffect effect = shape.CreateContour(offset > 0 ? kOutwards : kInwards);
+    const IVGContourEffect contour = effect.get_Contour();
+    contour.put_Direction(kOutwards);
+    contour.put_Offset(std::abs(offset));
+    if (HostApp.get_MajorVersion() >= kFirstVersionWithCorners) {
+        contour.put_CornerType(kRoundCorners);
+        contour.put_EndCapType(kRoundCaps);
+    }
+    return effect.Separate().get_LeadShape();
+}
+
+}  // namespace
+
+void BleedFrame() {
+    const double offset = BleedSection().Number(kFrameOffsetKey);
+    const IVGShape frame = FrameChoice == FrameKind::Contour ? ContourFrame(offset) : RectangleFrame(offset);
+    if (!frame) return;
+    frame.get_Outline().put_Width(0.1);
+    OutlineColour(frame).SetCMYK(0, 100, 100, 0);
+    frame.Select();
+}
+
+void GuidesAroundSelection() {
+    const Bounds box = BoundsOf(HostApp.get_SelectionRange()).Grown(BleedSection().Number(kGuideOffsetKey));
+    const IVGLayer layer = ActiveLayer();
+    for (const double x : {box.left, box.Right()}) layer.CreateGuideAngle(x, 0, 90);
+    for (const double y : {box.bottom, box.Top()}) layer.CreateGuideAngle(0, y, 0);
+}
+
+void FitPage() {
+    const IVGShapeRange selection = HostApp.get_SelectionRange();
+    if (selection.get_Count() == 0) return;
+    const double margin = BleedSection().Integer(kPageMarginKey);
+    const FrozenDisplay frozen;
+    const IVGPage page = ActivePage();
+    page.SetSize(selection.get_Width() + 2 * margin, selection.get_Height() + 2 * margin);
+    selection.SetPosition(page.get_Left() + margin, page.get_Top() - margin);
+    ResetOrigin();
+}
+
+}  // namespace brisel

@@ -1,0 +1,72 @@
+// The actions on the document as a whole: its guides, layers, views and history.
+#include "core/frame.h"
+#include "core/shapes.h"
+#include "quick/quick.h"
+
+namespace brisel {
+namespace {
+
+void MergeLayersOf(const IVGPage& page) {
+    if (page.get_Layers().get_Count() < 2) return;
+    std::vector<IVGLayer> ordinary;
+    for (const IVGLayer& layer : page.get_Layers())
+        if (!layer.IsSpecial()) ordinary.push_back(layer);
+
+    const IVGLayer merged = page.CreateLayer(L"Qzt_合并");
+    for (const IVGLayer& layer : ordinary) {
+        layer.put_Editable(true);
+        layer.put_Visible(true);
+    }
+    page.get_Shapes().All().MoveToLayer(merged);
+    for (const IVGLayer& layer : ordinary) layer.Delete();
+    merged.Activate();
+    merged.put_Name(L"图层 1");
+}
+
+// With the display frozen, a step of thousands of changes is not repainted change by change.
+template <class Step>
+void StepThroughHistory(Step step) {
+    if (!DocumentIsOpen()) return;
+    const Finally origin(ResetOrigin);
+    const BatchMode batch;
+    step(ActiveDocument());
+}
+
+}  // namespace
+
+void ClearGuides() {
+    const StartPage start;
+    AllGuides().Delete();
+}
+
+void MergeLayers() {
+    for (const IVGPage& page : ActiveDocument().get_Pages()) {
+        page.Activate();
+        MergeLayersOf(page);
+    }
+}
+
+void OffPageToDesktop() { ShapesOffPage().MoveToLayer(ActiveDocument().get_MasterPage().get_DesktopLayer()); }
+
+void DeleteSavedViews() {
+    const IVGViews views = ActiveDocument().get_Views();
+    for (int last = views.get_Count(); last > 0; --last) views.get_Item(last).Delete();
+}
+
+void ClickThenPaste() {
+    constexpr double kDefaultReach = -1;
+    const std::optional<Point> click = ActiveDocument().GetUserClick(Cursor::Pick);
+    if (click &&
+        ActivePage().ShapesAtPoint(click->x, click->y, true, kDefaultReach).get_Shapes().get_Count() > 0)
+        ActiveLayer().Paste();
+}
+
+void QuickUndo() {
+    StepThroughHistory([](const IVGDocument& document) { document.Undo(); });
+}
+
+void QuickRedo() {
+    StepThroughHistory([](const IVGDocument& document) { document.Redo(); });
+}
+
+}  // namespace brisel
