@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/desk.h"
+#include "app/hands.h"
+#include "app/main_window.h"
+#include "automation/server.h"
+
+namespace workbench {
+
+// The stand-in host: the application with its window, and the plug-in that it has loaded.
+class Host final : Surroundings {
+public:
+    Host() = default;
+    ~Host();
+
+    // Where this program, and so the plug-in, is.
+    static std::string ProgramFolder();
+    // Loads and starts it.
+    void LoadPlugin(const std::string& path = ProgramFolder() + "\\Brisel.dll");
+    // Stops and unloads it, if there is one.
+    void UnloadPlugin();
+    IVGAppPlugin& Plugin() const { return plugin_->Object(); }
+
+    // Does something as the operator would: makes one undo step of it, and tells the plug-in when it has
+    // changed the document or the selection. Returns the dialog that it brought up, if any.
+    HWND Act(const std::function<void()>& action);
+    HWND RunCommand(const std::string& id);
+    bool CommandEnabled(const std::string& id);
+    // The document becomes the active one.
+    void AddDocument(DocumentPtr document);
+    void Save(const std::string& path);
+    void Send(HostEvent event, std::vector<VARIANT> lastFirst = {});
+
+    std::wstring SettingsPath() const { return desk.Redirected(L"c:\\Windows\\Qzt.ini"); }
+
+    Application application;
+    Server server{application, *this};
+    Desk desk;
+    Hands hands;
+    MainWindow window;
+
+private:
+    int MainWindowHandle() const override { return int(INT_PTR(window.Handle())); }
+    void Repaint() override { window.Repaint(); }
+    std::optional<Point> WaitForClick() override;
+    void Advise(IDispatch& listener) override;
+    std::string AppDataPath() const override;
+    std::string Locate(const std::string& path) const override;
+
+    void RefreshIfChanged();
+
+    std::optional<PluginModule> plugin_;
+    IDispatch* listener_ = nullptr;
+    // The document and its revision as the plug-in last heard of them.
+    std::pair<const Document*, uint64_t> refreshed_;
+};
+
+}  // namespace workbench

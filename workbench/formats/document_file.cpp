@@ -1,0 +1,124 @@
+#include "formats/document_file.h"
+
+#include "formats/files.h"
+#include "formats/shape_json.h"
+
+namespace workbench {
+namespace {
+
+constexpr std::string_view kLayerKinds[] = {"ordinary", "guides", "desktop", "grid"};
+constexpr std::pair<const char*, bool LayerState::*> kLayerFlags[] = {{"visible", &LayerState::visible},
+                                                                      {"editable", &LayerState::editable},
+                                                                      {"printable", &LayerState::printable}};
+
+void ReadLayer(Fields fields, Page& page, const std::string& folder, bool onMaster) {
+    const auto word = onMaster ? fields.Optional("kind") : std::nullopt;
+    const LayerKind kind = word ? LayerKind(word->Word(kLayerKinds)) : LayerKind::Ordinary;
+    if (kind != LayerKind::Ordinary && std::ranges::count(page.Layers(), kind, &Layer::kind))
+        word->Refuse("there is such a layer already");
+
+    LayerState state{.name = kFirstLayerName, .printable = kind == LayerKind::Ordinary};
+    fields.Read("name", state.name);
+    for (const auto& [key, flag] : kLayerFlags) fields.Read(key, state.*flag);
+    const LayerPtr layer = page.AddLayer(std::move(state), kind);
+    if (const auto shapes = fields.Optional("shapes"))
+        ReadShapes(*shapes, layer->shapes, {folder, page.LowerLeft()});
+    fields.Finish();
+}
+
+PagePtr ReadPage(Fields fields, const std::string& folder, bool master) {
+    const double width = fields["width"].Number(), height = fields["height"].Number();
+    const PagePtr page = fields.Checked([&] { return std::make_shared<Page>(width, height); });
+    if (const auto name = fields.Optional("name")) page->SetName(name->Text());
+    if (const auto layers = fields.Optional("layers"))
+        layers->ForEach([&](const Field& layer) { ReadLayer(Fields(layer), *page, folder, master); });
+    fields.Finish();
+
+    if (master) {
+        const PagePtr complete = Document::NewMasterPage(width, height);
+        for (const LayerPtr& special : complete->Layers())
+            if (!std::ranges::count(page->Layers(), special->kind, &Layer::kind))
+                page->AddLayer(special->State(), special->kind);
+    }
+    if (page->Layers().empty()) page->AddLayer({kFirstLayerName});
+    return page;
+}
+
+Json WritePage(const Page& page) {
+    Json json{{"width", page.Width()}, {"height", page.Height()}};
+    if (!page.Name().empty()) json["name"] = page.Name();
+    for (const LayerPtr& layer : page.Layers()) {
+        Json& written = json["layers"].emplace_back();
+        written["name"] = layer->State().name;
+        if (layer->kind != LayerKind::Ordinary) written["kind"] = kLayerKinds[int(layer->kind)];
+        for (const auto& [key, flag] : kLayerFlags) written[key] = layer->State().*flag;
+        written["shapes"] = WriteShapes(layer->shapes);
+    }
+    return json;
+}
+
+std::vector<std::string> ReadTexts(const Field& list) {
+    std::vector<std::string> texts;
+    list.ForEach([&](const Field& item) { texts.push_back(item.Text()); });
+    return texts;
+}
+
+// Runs `parse` on a file's bytes, and names the file in its errors.
+template <class Parse>
+auto ParseFile(const std::string& path, Parse parse) {
+    const std::string bytes = ReadWholeFile(path);
+    try {
+        return parse(bytes);
+    } catch (const Error& error) {
+        throw Error(path + ": " + error.what());
+    }
+}
+
+}  // namespace
+
+DocumentPtr ParseDocument(std::string_view text, const std::string& folder) {
+    if (text.starts_with("RIFF") || text.starts_with("PK"))
+        throw Error(
+            "this is a file of the commercial host; the workbench opens only its own JSON documents and PDF");
+    const Json json = ParseJson(text);
+    Fields fields{Field(json)};
+    std::vector<PagePtr> pages;
+    fields["pages"].ForEach(
+        [&](const Field& page) { pages.push_back(ReadPage(Fields(page), folder, false)); });
+    if (pages.empty()) fields["pages"].Refuse("a document has at least one page");
+    const auto master = fields.Optional("master");
+    const auto document =
+        std::make_shared<Document>(pages, master ? ReadPage(Fields(*master), folder, true) : nullptr);
+    if (const auto views = fields.Optional("views")) document->savedViews = ReadTexts(*views);
+    fields.Finish();
+    return document;
+}
+
+std::string DocumentText(const Document& document) {
+    Json json{{"master", WritePage(document.MasterPage())}};
+    for (const PagePtr& page : document.Pages()) json["pages"].push_back(WritePage(*page));
+    if (!document.savedViews.empty()) json["views"] = document.savedViews;
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+DocumentPtr OpenDocument(const std::string& path) {
+    const std::filesystem::path whole = std::filesystem::absolute(ToPath(path));
+    const DocumentPtr document = ParseFile(
+        path, [&](const std::string& bytes) { return ParseDocument(bytes, FromPath(whole.parent_path())); });
+    document->path = FromPath(whole);
+    return document;
+}
+
+void SaveDocument(Document& document, const std::string& path) {
+    WriteWholeFile(path, [&](std::ostream& file) { file << DocumentText(document); });
+    document.path = FromPath(std::filesystem::absolute(ToPath(path)));
+}
+
+std::vector<std::string> ReadWorkspace(const std::string& path) {
+    return ParseFile(path, [](const std::string& bytes) {
+        const Json json = ParseJson(bytes);
+        return ReadTexts(Fields(Field(json))["commandBars"]);
+    });
+}
+
+}  // namespace workbench

@@ -1,0 +1,105 @@
+#include "formats/shape_json.h"
+
+#include "formats/path_text.h"
+#include "formats/style_json.h"
+
+namespace workbench {
+namespace {
+
+constexpr int kDeepestNesting = 2000;
+
+constexpr std::pair<const char*, std::string ShapeState::*> kTexts[] = {{"name", &ShapeState::name},
+                                                                        {"data", &ShapeState::data}};
+constexpr std::pair<const char*, bool ShapeState::*> kFlags[] = {
+    {"locked", &ShapeState::locked},
+    {"overprintFill", &ShapeState::overprintFill},
+    {"overprintOutline", &ShapeState::overprintOutline},
+    {"contentsLocked", &ShapeState::contentsLocked},
+};
+
+Point ReadCorner(Fields& fields) { return {fields["x"].Number(), fields["y"].Number()}; }
+
+Box ReadBox(Fields& fields) {
+    const Point corner = ReadCorner(fields);
+    return Box::Between(corner, corner + Point{fields["width"].Number(0), fields["height"].Number(0)});
+}
+
+Path ReadFigure(ShapeType type, Fields& fields) {
+    if (type == ShapeType::Group) return {};
+    if (fields.Optional("path") || type == ShapeType::Curve || type == ShapeType::Polygon)
+        return fields["path"].Parsed(ParsePath);
+    if (type == ShapeType::Guide) return {{{{{ReadCorner(fields)}}}}};
+    const Box box = ReadBox(fields);
+    if (type == ShapeType::Ellipse) return EllipsePath(box.Centre(), box.Width() / 2, box.Height() / 2);
+    return RectanglePath(box.At({0, 1}), box.At({1, 0}));
+}
+
+std::shared_ptr<const Body> ReadBody(Fields& fields) {
+    const Field word = fields["type"];
+    const std::optional<ShapeType> type = TypeNamed(word.Text());
+    if (!type) word.Refuse("unknown type \"" + word.Text() + "\"");
+    return std::make_shared<Body>(*type, ReadFigure(*type, fields));
+}
+
+void WriteBody(Json& json, const Body& body) {
+    json["type"] = TypeWord(body.type);
+    if (body.type != ShapeType::Group) json["path"] = PathText(body.path);
+}
+
+Matrix ReadMatrix(const Field& field) {
+    const std::vector<double> m = field.Numbers(6);
+    const Matrix matrix{m[0], m[1], m[2], m[3], m[4], m[5]};
+    field.Checked([&] { matrix.Inverse(); });
+    return matrix;
+}
+
+ShapePtr ReadShape(Fields fields, const ShapeReading& reading) {
+    ShapeState state{ReadBody(fields), std::make_shared<Style>(ReadStyle(fields)),
+                     Matrix::Translation(reading.lowerLeft)};
+    if (const auto matrix = fields.Optional("matrix")) state.matrix = ReadMatrix(*matrix);
+    if (const auto centre = fields.Optional("rotationCentre")) {
+        const std::vector<double> xy = centre->Numbers(2);
+        state.rotationCentre = {xy[0], xy[1]};
+    }
+    for (const auto& [key, text] : kTexts) fields.Read(key, state.*text);
+    for (const auto& [key, flag] : kFlags) fields.Read(key, state.*flag);
+
+    const auto shape = std::make_shared<Shape>(std::move(state));
+    if (shape->Type() == ShapeType::Group) ReadShapes(fields["shapes"], shape->members, reading);
+    if (const auto contents = fields.Optional("contents")) ReadShapes(*contents, shape->contents, reading);
+    if (const auto angle = fields.Optional("rotation"))
+        shape->Transform(Matrix::Rotation(angle->Number(), shape->Bounds().Centre()));
+    fields.Finish();
+    return shape;
+}
+
+Json WriteShape(const Shape& shape) {
+    const ShapeState &state = shape.State(), plain;
+    const Matrix& m = state.matrix;
+    Json json{{"matrix", {m.a, m.b, m.c, m.d, m.e, m.f}}};
+    WriteBody(json, *state.body);
+    WriteStyle(json, *state.style);
+    if (state.rotationCentre) json["rotationCentre"] = {state.rotationCentre->x, state.rotationCentre->y};
+    for (const auto& [key, text] : kTexts)
+        if (state.*text != plain.*text) json[key] = state.*text;
+    for (const auto& [key, flag] : kFlags)
+        if (state.*flag != plain.*flag) json[key] = state.*flag;
+    if (shape.Type() == ShapeType::Group) json["shapes"] = WriteShapes(shape.members);
+    if (!shape.contents.empty()) json["contents"] = WriteShapes(shape.contents);
+    return json;
+}
+
+}  // namespace
+
+void ReadShapes(const Field& field, ShapeList& list, ShapeReading reading) {
+    if (++reading.depth > kDeepestNesting) throw Error("shapes are nested too deeply");
+    field.ForEach([&](const Field& item) { list.Add(ReadShape(Fields(item), reading)); });
+}
+
+Json WriteShapes(const ShapeList& list) {
+    Json json = Json::array();
+    for (const ShapePtr& shape : list) json.push_back(WriteShape(*shape));
+    return json;
+}
+
+}  // namespace workbench

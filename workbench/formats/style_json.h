@@ -1,0 +1,12 @@
+// A style's keys in a document: "fill", "outline" and "transparency".
+#pragma once
+
+#include "formats/json_fields.h"
+#include "model/style.h"
+
+namespace workbench {
+
+Style ReadStyle(Fields& owner);
+void WriteStyle(Json& owner, const Style& style);
+
+}  // namespace workbench

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "geometry/plane.h"
+
+namespace workbench {
+
+// A node, with the segment that arrives at it. The first node's is the closing segment.
+struct Node {
+    bool operator==(const Node&) const = default;
+
+    Point at;
+    bool curved = false;
+    Point control1, control2;
+};
+
+// A cubic Bézier, or with `curved` off the line between its ends.
+struct Segment {
+    Point At(double t) const;
+
+    Point start, control1, control2, end;
+    bool curved;
+};
+
+struct Subpath {
+    void LineTo(Point end) { nodes.push_back({end}); }
+    void CurveTo(Point control1, Point control2, Point end) {
+        nodes.push_back({end, true, control1, control2});
+    }
+    // Merges a last node that lies on the first.
+    void Close();
+
+    size_t SegmentCount() const { return nodes.size() < 2 && !closed ? 0 : nodes.size() - !closed; }
+    // The one that starts at that node.
+    Segment SegmentAt(size_t index) const;
+    // Its points within `tolerance`; a closed subpath ends on its first point again.
+    std::vector<Point> Flattened(double tolerance) const;
+    bool operator==(const Subpath&) const = default;
+
+    std::vector<Node> nodes;
+    bool closed = false;
+};
+
+// Filled by the even-odd rule.
+struct Path {
+    Subpath& MoveTo(Point start) { return subpaths.emplace_back(Subpath{{{start}}}); }
+    Path Transformed(const Matrix& matrix) const;
+    Box Bounds(const Matrix& matrix = {}) const;
+    // By the closed subpaths.
+    bool Encloses(Point point) const;
+    double DistanceTo(Point point) const;
+    bool operator==(const Path&) const = default;
+
+    std::vector<Subpath> subpaths;
+};
+
+// The nodes follow the corners: (a.x, a.y), (b.x, a.y), (b.x, b.y), (a.x, b.y). `rounding` is in percent of
+// half the shorter side, clockwise from the upper left.
+Path RectanglePath(Point a, Point b, std::array<int, 4> rounding = {});
+// Angles run clockwise, so that 0 to 180 is the lower half. Equal angles give the whole ellipse.
+Path EllipsePath(Point centre, double radiusX, double radiusY, double start = 0, double end = 0,
+                 bool pie = false);
+Path LinePath(Point a, Point b);
+
+}  // namespace workbench

@@ -1,0 +1,26 @@
+#include "model/application.h"
+
+#include "geometry/error.h"
+#include "model/editing.h"
+
+namespace workbench {
+
+Document& Application::ActiveDocument() const {
+    if (documents.empty()) throw Error("no document is open");
+    return *documents.back();
+}
+
+void Application::Copy(const Shapes& shapes) {
+    Shapes copies = InStackingOrder(shapes);
+    for (ShapePtr& shape : copies) shape = shape->Clone();
+    clipboard_ = std::move(copies);
+}
+
+void Application::Paste(ShapeList& list) const {
+    Shapes copies;
+    for (const ShapePtr& shape : clipboard_) copies.push_back(shape->Clone());
+    for (const ShapePtr& copy : copies) list.Add(copy);
+    list.InDocument()->Select(copies);
+}
+
+}  // namespace workbench

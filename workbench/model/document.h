@@ -1,0 +1,101 @@
+#pragma once
+
+#include <map>
+
+#include "model/history.h"
+#include "model/page.h"
+
+namespace workbench {
+
+enum class ReferencePoint {
+    TopRight = 1,
+    Top,
+    TopLeft,
+    Left,
+    BottomLeft,
+    Bottom,
+    BottomRight,
+    Right,
+    Centre
+};
+
+// What the window shows of a document.
+struct View {
+    // In the page's coordinates; empty shows the whole page.
+    Box area;
+    int displayMode = 4;
+};
+
+class Document : public std::enable_shared_from_this<Document> {
+public:
+    // The pages become the document's; there is at least one. A master page is made when none is given.
+    explicit Document(std::vector<PagePtr> pages, PagePtr master = nullptr);
+    ~Document();
+    static std::shared_ptr<Document> Blank(double width, double height);
+    // With its three special layers.
+    static PagePtr NewMasterPage(double width, double height);
+
+    const IndexedList<Page>& Pages() const { return pages_; }
+    // Pages are numbered from 1, and the master page 0.
+    Page& PageAt(int number) const;
+    int NumberOf(const Page& page) const;
+    Page& MasterPage() const { return *master_; }
+    Layer& SpecialLayer(LayerKind kind) const;
+    Page& ActivePage() const { return *activePage_; }
+    void Activate(Page& page);
+    // Each gets one layer, and the first becomes the active page. `before` is the number of pages ahead of
+    // them.
+    void InsertPages(int before, int count, double width, double height);
+    void DeletePages(int first, int count);
+
+    // Where new shapes go: the edited container's contents, or else the active layer.
+    ShapeList& ActiveList() const;
+
+    // Oldest selected first.
+    const IndexedList<Shape>& Selection() const { return selection_; }
+    void Select(const Shapes& shapes);
+    void AddToSelection(const Shapes& shapes);
+    void Deselect(const Shape& shape);
+    // The last one selected, if any.
+    ShapePtr ActiveShape() const { return selection_.empty() ? nullptr : selection_.back(); }
+    // Drops from the selection what is leaving the document.
+    void Forget(Shape& shape);
+    void Forget(const Layer& layer);
+
+    void Undo();
+    void Redo();
+    // Grows with every change to the artwork, the selection or the active page.
+    uint64_t Revision() const { return revision_; }
+    void Touch() { ++revision_; }
+
+    // Where the rulers' zero lies, in the active page's coordinates.
+    Point Origin() const { return activePage_->LowerLeft() + originOffset; }
+    // The reference point of a box.
+    Point Anchor(const Box& box) const;
+    void SaveSettings(const std::string& tag) { savedSettings_[tag] = referencePoint; }
+    void RestoreSettings(const std::string& tag);
+
+    History history;
+    // Empty until it has been opened or saved.
+    std::string path;
+    // From the active page's lower-left corner.
+    Point originOffset;
+    ReferencePoint referencePoint = ReferencePoint::TopLeft;
+    bool liveUpdates = true;
+    View view;
+    std::vector<std::string> savedViews;
+
+private:
+    // Inserts the page at the index if it is not there, and takes it out if it is.
+    void TogglePage(PagePtr page, size_t index);
+
+    IndexedList<Page> pages_;
+    PagePtr master_, activePage_;
+    IndexedList<Shape> selection_;
+    std::map<std::string, ReferencePoint> savedSettings_;
+    uint64_t revision_ = 0;
+};
+
+using DocumentPtr = std::shared_ptr<Document>;
+
+}  // namespace workbench

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace workbench {
+
+// Undo and redo. A change is a function that swaps what is with what was, so calling it again redoes it.
+class History {
+public:
+    // Makes a change and records it.
+    template <class Swap>
+    void Apply(Swap swap) {
+        swap();
+        Record(std::move(swap));
+    }
+    // Records a change that the caller makes.
+    template <class Swap>
+    void Record(Swap swap) {
+        Add(std::make_unique<ChangeOf<Swap>>(std::move(swap)));
+    }
+    // Changes a field of an object that `owner` keeps alive.
+    template <class Value>
+    void Set(std::shared_ptr<void> owner, Value& field, Value value) {
+        if (field != value) Apply([owner, &field, value]() mutable { std::swap(field, value); });
+    }
+
+    // Groups nest, and the outermost is one step. Ending one that is not open does nothing.
+    void BeginGroup(std::string name);
+    void EndGroup();
+    size_t OpenGroups() const { return groupStarts_.size(); }
+    // Outside a group, makes one step of the changes since the last.
+    void EndStep();
+
+    // Inside a group, takes back for good the inner group that has just ended, or else the open one's
+    // changes.
+    void Undo();
+    void Redo();
+    size_t UndoSteps() const { return done_.size(); }
+    std::string LastStepName() const { return done_.empty() ? "" : done_.back().name; }
+
+    // Changes under one stamp are undone together, so an object needs recording only once under it.
+    uint64_t Stamp() const { return stamp_; }
+
+private:
+    struct Change {
+        virtual ~Change() = default;
+        virtual void Swap() = 0;
+    };
+    template <class Function>
+    struct ChangeOf : Change {
+        explicit ChangeOf(Function function) : function(std::move(function)) {}
+        void Swap() override { function(); }
+        Function function;
+    };
+    struct Step {
+        std::string name;
+        std::vector<std::unique_ptr<Change>> changes;
+    };
+
+    void Add(std::unique_ptr<Change> change);
+    void Discard(size_t from);
+
+    std::vector<Step> done_, undone_;
+    Step open_;
+    std::vector<size_t> groupStarts_;
+    // Where the inner group began that ended after the last change.
+    std::optional<size_t> endedGroupStart_;
+    uint64_t stamp_ = 1;
+};
+
+}  // namespace workbench
