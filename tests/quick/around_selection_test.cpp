@@ -1,0 +1,107 @@
+// Bleed frame, guides and fit page, and the dialogs that set their offsets.
+#include "support/fixture.h"
+
+namespace workbench {
+namespace {
+
+class AroundSelection : public PluginTest {
+protected:
+    void SetUp() override {
+        PluginTest::SetUp();
+        NewDocument();
+        artwork = {Rectangle(10, 20, 40, 50), Rectangle(60, 30, 50, 10)};
+        Select(artwork);
+    }
+
+    Shapes artwork;
+};
+
+TEST_F(AroundSelection, BleedFrameIsAThinRedRectangleAtTheTypedOffset) {
+    const ToolDriver window = Command("加出血框");
+    EXPECT_TRUE(window.Visible("轮廊图"));
+    window.Set(1029, "3");
+    ExpectOneUndoStep([&] { window.Press("确定"); });
+    EXPECT_FALSE(window.IsOpen());
+    const ShapePtr frame = PageShapes().back();
+    EXPECT_THAT(Selection(), ElementsAre(frame));
+    EXPECT_THAT(Place(frame), Is(7, 17, 106, 56));
+    EXPECT_EQ(frame->Look(), (Style{.outline = {0.1, Colour::Cmyk(0, 100, 100, 0)}}));
+
+    SetSetting("Bleed", "BL", "-2");
+    Select(artwork);
+    Command("快捷功能").Press("加出血框");
+    EXPECT_THAT(Place(Selection()), Is(12, 22, 96, 46));
+}
+
+TEST_F(AroundSelection, TheLatestCommandDecidesWhatEnterDoes) {
+    SetSetting("Bleed", "BL", "3");
+    Command("加出血框");
+    const ToolDriver window = Command("加辅助线");
+    window.Key(1029, L'\r');
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_EQ(Setting("Bleed", "BL_F"), "3");
+    std::vector<Measures> guides;
+    for (const ShapePtr& guide : Guides())
+        guides.push_back({{Place(guide)[0], Place(guide)[1], guide->State().matrix.Angle()}});
+    EXPECT_THAT(guides, ElementsAre(Is(7, 0, 90), Is(113, 0, 90), Is(0, 17, 0), Is(0, 73, 0)));
+
+    ExpectOneUndoStep([&] { Command("清除导线"); });
+    EXPECT_THAT(Guides(), IsEmpty());
+}
+
+TEST_F(AroundSelection, TheOffsetIsStoredAlsoWhenNothingIsSelectedButNotOnCancel) {
+    Select(Shapes{});
+    for (const auto& [button, stored] : {std::pair("取消", ""), {"确定", "4"}}) {
+        const ToolDriver window = Command("加出血框");
+        window.Set(1029, "4");
+        window.Press(button);
+        EXPECT_FALSE(window.IsOpen());
+        EXPECT_EQ(Setting("Bleed", "BL"), stored);
+    }
+    EXPECT_THAT(Messages(), ElementsAre("请选择对象！"));
+}
+
+TEST_F(AroundSelection, FitPageLeavesTheWholeMillimetresOfTheMargin) {
+    const ToolDriver dialog = Command("印前Brisel").Press("适合设置");
+    EXPECT_EQ(dialog.Caption(), "适合页面四边白位值");
+    EXPECT_TRUE(dialog.Visible("请输入白位值："));
+    dialog.Set(1029, "abc");
+    dialog.Press("确定");
+    EXPECT_EQ(Messages().size(), 1u);
+    dialog.Set(1029, "5.5");
+    dialog.Press("确定");
+    EXPECT_FALSE(dialog.IsOpen());
+
+    ExpectOneUndoStep([&] { Command("适合页面"); });
+    EXPECT_THAT(PageSize(), Is(110, 60));
+    EXPECT_THAT(Place(artwork), Is(5, 5, 100, 50));
+}
+
+using BleedSettings = PluginTest;
+
+TEST_F(BleedSettings, StoresWhatItShowsOnOkAndNothingOnCancel) {
+    const ToolDriver panel = Command("快捷功能");
+    EXPECT_EQ(panel.RightClick("适合页面").Handle(), panel.Handle());
+    const auto stored = [&] {
+        std::string values;
+        for (const char* key : {"Out_L", "Bmt_X", "LS", "Br_W", "Rd1", "Rd2", "Rd3", "Rd4", "CK1", "CK2"})
+            values += Setting("Bleed", key) + " ";
+        return values;
+    };
+    panel.RightClick("自动出血").Press("确定");
+    EXPECT_EQ(stored(), "5 0.2 10 .5 1 0 1 0 0 0 ");
+
+    for (const auto& [button, expected] :
+         {std::pair("取消", "5 0.2 10 .5 1 0 1 0 0 0 "), {"确定", "abc 0.2 10 .5 0 1 0 1 1 0 "}}) {
+        const ToolDriver dialog = panel.RightClick("自动出血");
+        EXPECT_FALSE(dialog.Enabled(5009));
+        dialog.Set(5007, "abc");
+        for (const char* option : {"拉伸方式", "合并", "渐变色"}) dialog.Tick(option);
+        EXPECT_TRUE(dialog.Enabled(5009));
+        dialog.Press(button);
+        EXPECT_EQ(stored(), expected);
+    }
+}
+
+}  // namespace
+}  // namespace workbench

@@ -1,0 +1,146 @@
+// The host's conventions, as the plug-in meets them through automation.
+#include "support/automation_fixture.h"
+
+namespace workbench {
+namespace {
+
+using brisel::ActiveDocument;
+using brisel::ActiveLayer;
+using brisel::ActivePage;
+using brisel::HostError;
+using brisel::IVGShape;
+using brisel::IVGShapeRange;
+using HostConventions = AutomationTest;
+
+TEST_F(HostConventions, ShapesKeepTheirPlaceFromThePageCentreAndTheOriginFromItsCorner) {
+    const IVGShape shape = ActiveLayer().CreateRectangle(100, 140, 110, 157);
+    ActivePage().SetSize(100, 100);
+    EXPECT_EQ(shape.get_LeftX(), 45);
+    ActiveDocument().put_OriginX(0);
+    EXPECT_EQ(shape.get_LeftX(), -5);
+
+    ActiveDocument().InsertPagesSized(2, false, 1, 200, 200);
+    EXPECT_EQ(ActivePage().get_Index(), 2);
+    shape.MoveToLayer(ActiveLayer());
+    EXPECT_EQ(shape.get_LeftX(), 45);
+    ActiveDocument().get_MasterPage().SetSize(50, 60);
+    EXPECT_EQ(brisel::PageAt(3).get_Height(), 60);
+}
+
+TEST_F(HostConventions, TheReferencePointAnchorsPositionsAndSizes) {
+    const ShapePtr model = Rectangle(10, 10, 20, 10);
+    const IVGShape shape = Wrapped(model);
+    shape.SetSize(40, 4);
+    EXPECT_THAT(Place(model), Is(10, 16, 40, 4));
+    ActiveDocument().SaveSettings(L"tag");
+    ActiveDocument().put_ReferencePoint(brisel::ReferencePoint::BottomRight);
+    shape.Stretch(-1, 2);
+    EXPECT_THAT(Place(model), Is(50, 16, 40, 8));
+    ActiveDocument().RestoreSettings(L"tag");
+    shape.SetPosition(0, 8);
+    EXPECT_THAT(Place(model), Is(0, 0, 40, 8));
+}
+
+TEST_F(HostConventions, AnglesComeFromTheMatrixAndTheLowerPieFromClockwiseAngles) {
+    const IVGShape pie = ActiveLayer().CreateEllipse(50, 50, 7, 7, 0, 180, true);
+    EXPECT_THAT(Place(Unwrapped(pie)), Is(43, 43, 14, 7));
+    pie.Flip(brisel::Mirror::LeftRight);
+    pie.Flip(brisel::Mirror::TopBottom);
+    EXPECT_EQ(pie.get_RotationAngle(), 180);
+    pie.Rotate(90);
+    EXPECT_EQ(pie.get_RotationAngle(), 270);
+    const IVGShape circle = ActiveLayer().CreateEllipse(0, 0, 10, 10);
+    circle.Rotate(30);
+    EXPECT_NEAR(circle.get_Width(), 20, 0.01);
+}
+
+TEST_F(HostConventions, ListsRunFrontFirstAndRangesInTheOrderOfInsertion) {
+    const ShapePtr a = Rectangle(0, 0, 10, 10, "a"), b = Rectangle(5, 0, 10, 10, "b"),
+                   c = Rectangle(15, 0, 10, 10, "c");
+    EXPECT_THAT(NamesIn(ActivePage().get_Shapes()), ElementsAre("c", "b", "a"));
+    EXPECT_THAT(NamesIn(ActivePage().ShapesAtPoint(7, 5, false, 1).get_Shapes()), ElementsAre("a", "b"));
+    ActivePage().SelectShapesInRectangle(0, 0, 15, 5, true);
+    EXPECT_THAT(Selection(), ElementsAre(a, b)) << "c only abuts";
+
+    const IVGShapeRange range = Wrapped({c, a});
+    range.Add(Wrapped(c));
+    EXPECT_THAT(NamesIn(range.Duplicate()), ElementsAre("c", "a"));
+    EXPECT_THAT(Names(PageShapes()), ElementsAre("a", "b", "c", "a", "c"));
+    Wrapped(c).Delete();
+    EXPECT_EQ(range.get_Count(), 2);
+    EXPECT_EQ(range.get_Width(), 10);
+
+    const IVGShape group = range.Group();
+    EXPECT_THAT(Selection(), ElementsAre(b, Unwrapped(group)));
+    Wrapped(b).OrderFrontOf(Wrapped(a));
+    EXPECT_THAT(NamesIn(group.get_Shapes()), ElementsAre("b", "a"));
+    group.Ungroup();
+    EXPECT_THAT(Selection(), ElementsAre(b, a));
+    EXPECT_FALSE(brisel::HostApp.CreateShapeRange().Group());
+}
+
+TEST_F(HostConventions, RangesAlignAsOneOrShapeByShape) {
+    const Shapes shapes{Rectangle(0, 0, 10, 10), Rectangle(20, 20, 10, 10)};
+    Wrapped(shapes).AlignToPageCenter(brisel::Align::HorizontalCentre);
+    EXPECT_THAT(Place(shapes), Is(90, 0, 30, 30));
+    Wrapped(shapes).AlignToPage(brisel::Align::Top | brisel::Align::Right);
+    EXPECT_THAT(Place(shapes), Is(200, 287, 10, 10));
+}
+
+TEST_F(HostConventions, StylesAreLiveAndReachAGroupsMembersButNotADuplicate) {
+    const ShapePtr member = Rectangle(0, 0, 10, 10, "", "");
+    const IVGShape group = Wrapped(GroupOf({member})), copy = group.Duplicate();
+    EXPECT_FALSE(brisel::FillColour(group).IsSame(brisel::HostApp.CreateColor()));
+    brisel::FillColour(group).SetFromString(L"SPOT,0/90/80/0,Red, warm,50");
+    brisel::OutlineColour(group).SetRegistration();
+    EXPECT_EQ(member->Look().fill.colour.ink, "Red, warm");
+    EXPECT_FALSE(member->Look().outline.Present());
+    brisel::FillColour(group).ConvertToCMYK();
+    EXPECT_EQ(brisel::FillColour(Wrapped(member)).get_Name(true), L"C:0 M:45 Y:40 K:0");
+    EXPECT_EQ(copy.get_Shapes().get_Item(1).get_Fill().get_Type(), brisel::FillType::None);
+}
+
+TEST_F(HostConventions, UndoAndRedoKeepIdentityThroughEveryKindOfChange) {
+    const ShapePtr a = Rectangle(0, 0, 10, 10), b = Rectangle(20, 0, 10, 10), c = Rectangle(40, 0, 10, 10);
+    ExpectOneUndoStep([&] {
+        ActiveDocument().BeginUndoGroup(L"all");
+        const IVGShape group = Wrapped({a, b}).Group();
+        group.Rotate(30);
+        Wrapped(c).AddToPowerClip(Wrapped(a));
+        group.Duplicate(5, 5).get_Outline().put_Width(1);
+        ActiveDocument().InsertPages(1, true, 1);
+        group.MoveToLayer(ActivePage().CreateLayer(L"new"));
+        ActiveDocument().DeletePages(2, 1);
+        Wrapped(b).Delete();
+        ActiveDocument().EndUndoGroup();
+    });
+    Undo();
+    EXPECT_THAT(PageShapes(), ElementsAre(a, b, c));
+    EXPECT_THAT(Place(a), Is(0, 0, 10, 10));
+}
+
+TEST_F(HostConventions, WhatCannotBeDoneIsAnErrorThatChangesNothing) {
+    const ShapePtr member = Rectangle(0, 0, 10, 10);
+    const IVGShape group = Wrapped(GroupOf({member})), gone = group.Duplicate();
+    gone.Delete();
+    const std::string before = Snapshot();
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { gone.Move(1, 1); }, "deleted"},
+        {[&] { group.SetSize(0, 5); }, "no size"},
+        {[&] { group.Move(NAN, 0); }, "out of range"},
+        {[&] { group.Stretch(1e9, 1); }, "too far"},
+        {[&] { group.AddToPowerClip(Wrapped(member)); }, "inside itself"},
+        {[&] { group.get_Shapes().get_Item(2); }, "no item 2"},
+        {[&] { ActivePage().Delete(); }, "last page"},
+        {[&] { ActiveDocument().InsertPages(2'000'000'000, false, 1); }, "cannot insert"},
+        {[&] { brisel::FillColour(group).SetFromString(L"CMYK,USER,1"); }, "not a colour"},
+    };
+    for (const auto& [call, complaint] : cases) {
+        EXPECT_THROW(call(), HostError);
+        EXPECT_THAT(FailedCalls(), ElementsAre(HasSubstr(complaint)));
+    }
+    EXPECT_EQ(Snapshot(), before);
+}
+
+}  // namespace
+}  // namespace workbench

@@ -1,0 +1,51 @@
+#include "formats/document_file.h"
+
+#include "geometry/error.h"
+#include "support/fixture.h"
+
+namespace workbench {
+namespace {
+
+std::string WithShape(const std::string& shape) {
+    return R"({"pages": [{"width": 96.3, "height": 60, "layers": [{"visible": false, "shapes": [)" + shape +
+           "]}]}]}";
+}
+
+TEST(DocumentFile, WhatIsSavedComesBackExactly) {
+    const DocumentPtr original = ParseDocument(WithShape(R"(
+        {"type": "curve", "path": "M 0.1 0.2 L 40 10 C 45 10 50 15 0.1 0.2 L 0.1 0.2 Z M 1 1 L 2 2", "rotation": 33,
+         "name": "名", "data": "7", "locked": true, "overprintFill": true, "contentsLocked": false,
+         "fill": "SPOT,0/91/76/0,PANTONE 185 C,40", "transparency": {"uniform": 20, "merge": "multiply"},
+         "outline": {"colour": "GRAY,USER,128", "width": 0.3, "join": "round", "behindFill": true},
+         "contents": [{"type": "group", "shapes": [{"type": "ellipse", "x": 1, "y": 2, "width": 3, "height": 4}]}]})"));
+    const DocumentPtr copy = ParseDocument(DocumentText(*original));
+    const Shape &a = *original->ActivePage().AllShapes()[0], &b = *copy->ActivePage().AllShapes()[0];
+    EXPECT_EQ(b.Contours(), a.Contours());
+    EXPECT_EQ(b.Look(), a.Look());
+    EXPECT_EQ(b.contents[0]->members[0]->Contours(), a.contents[0]->members[0]->Contours());
+    EXPECT_TRUE(b.State().locked && b.State().overprintFill && !b.State().contentsLocked);
+    EXPECT_EQ(b.State().name + b.State().data, "名7");
+    EXPECT_FALSE(copy->ActivePage().ActiveLayer().State().visible);
+}
+
+TEST(DocumentFile, AWrongValueIsAnErrorThatSaysWhere) {
+    std::string deep = R"({"type": "group", "shapes": []})";
+    for (int i = 0; i < 3000; ++i) deep = R"({"type": "group", "shapes": [)" + deep + "]}";
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"pages": []})", "pages: a document has at least one page"},
+        {R"({"pages": [{"width": 0, "height": 1}]})", "pages[0]: a page's sides"},
+        {WithShape(R"({"type": "blob"})"), "shapes[0].type: unknown type"},
+        {WithShape(R"({"type": "rectangle", "x": 0, "y": 0, "width": -1, "height": 1})"),
+         "shapes[0].width: -1"},
+        {WithShape(R"({"type": "curve", "path": "M 1"})"), "shapes[0].path: a number is missing"},
+        {WithShape(R"({"type": "curve", "path": "", "fill": "CMYK,USER,0,0,0,101,0"})"),
+         "shapes[0].fill: the colour"},
+        {WithShape(deep), "nested too deeply"},
+    };
+    for (const auto& [text, complaint] : cases)
+        EXPECT_THAT([&text = text] { ParseDocument(text); },
+                    testing::ThrowsMessage<Error>(HasSubstr(complaint)));
+}
+
+}  // namespace
+}  // namespace workbench
