@@ -12,7 +12,9 @@ std::string Decimal(double number) {
     return text == "-0.000" ? "0.000" : text;
 }
 
-std::string FillWord(const Fill& fill) { return fill.type == FillType::None ? "none" : fill.colour.Text(); }
+std::string FillField(const Fill& fill) {
+    return fill.type == FillType::Uniform ? fill.colour.Text() : std::string(FillWord(fill.type));
+}
 
 void PrintShapes(std::ostream& out, const Shapes& shapes, Point lowerLeft, int depth) {
     for (const ShapePtr& shape : shapes) {
@@ -20,7 +22,7 @@ void PrintShapes(std::ostream& out, const Shapes& shapes, Point lowerLeft, int d
         const Point corner = box.At({0, 0}) - lowerLeft;
         PrintLine(out, {"shape", std::to_string(depth), std::string(TypeWord(shape->Type())),
                         Decimal(corner.x), Decimal(corner.y), Decimal(box.Width()), Decimal(box.Height()),
-                        shape->State().name, FillWord(shape->Look().fill), shape->State().body->Text()});
+                        shape->State().name, FillField(shape->Look().fill), shape->State().body->Text()});
         PrintShapes(out, shape->members.Items(), lowerLeft, depth + 1);
         PrintShapes(out, shape->contents.Items(), lowerLeft, depth + 1);
     }

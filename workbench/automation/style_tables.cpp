@@ -155,8 +155,7 @@ const Table<LiveTransparency> transparencyTable("Transparency", {
         lens.Set(&Transparency::mergeMode, mode);
     }),
     Method("ApplyUniform", [](LiveTransparency& lens, int percent) {
-        lens.Set(&Transparency::percent, Within(percent, 0, 100));
-        lens.Set(&Transparency::type, TransparencyType::Uniform);
+        lens.Assign({TransparencyType::Uniform, Within(percent, 0, 100), lens->appliedTo, lens->mergeMode});
     }),
 });
 // clang-format on

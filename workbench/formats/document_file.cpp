@@ -11,7 +11,7 @@ constexpr std::pair<const char*, bool LayerState::*> kLayerFlags[] = {{"visible"
                                                                       {"editable", &LayerState::editable},
                                                                       {"printable", &LayerState::printable}};
 
-void ReadLayer(Fields fields, Page& page, const std::string& folder, bool onMaster) {
+void ReadLayer(Fields fields, Page& page, const ShapeReading& reading, bool onMaster) {
     const auto word = onMaster ? fields.Optional("kind") : std::nullopt;
     const LayerKind kind = word ? LayerKind(word->Word(kLayerKinds)) : LayerKind::Ordinary;
     if (kind != LayerKind::Ordinary && std::ranges::count(page.Layers(), kind, &Layer::kind))
@@ -21,17 +21,17 @@ void ReadLayer(Fields fields, Page& page, const std::string& folder, bool onMast
     fields.Read("name", state.name);
     for (const auto& [key, flag] : kLayerFlags) fields.Read(key, state.*flag);
     const LayerPtr layer = page.AddLayer(std::move(state), kind);
-    if (const auto shapes = fields.Optional("shapes"))
-        ReadShapes(*shapes, layer->shapes, {folder, page.LowerLeft()});
+    if (const auto shapes = fields.Optional("shapes")) ReadShapes(*shapes, layer->shapes, reading);
     fields.Finish();
 }
 
-PagePtr ReadPage(Fields fields, const std::string& folder, bool master) {
+PagePtr ReadPage(Fields fields, ShapeReading reading, bool master) {
     const double width = fields["width"].Number(), height = fields["height"].Number();
     const PagePtr page = fields.Checked([&] { return std::make_shared<Page>(width, height); });
+    reading.lowerLeft = page->LowerLeft();
     if (const auto name = fields.Optional("name")) page->SetName(name->Text());
     if (const auto layers = fields.Optional("layers"))
-        layers->ForEach([&](const Field& layer) { ReadLayer(Fields(layer), *page, folder, master); });
+        layers->ForEach([&](const Field& layer) { ReadLayer(Fields(layer), *page, reading, master); });
     fields.Finish();
 
     if (master) {
@@ -44,7 +44,7 @@ PagePtr ReadPage(Fields fields, const std::string& folder, bool master) {
     return page;
 }
 
-Json WritePage(const Page& page) {
+Json WritePage(const Page& page, ShapeWriting& writing) {
     Json json{{"width", page.Width()}, {"height", page.Height()}};
     if (!page.Name().empty()) json["name"] = page.Name();
     for (const LayerPtr& layer : page.Layers()) {
@@ -52,7 +52,7 @@ Json WritePage(const Page& page) {
         written["name"] = layer->State().name;
         if (layer->kind != LayerKind::Ordinary) written["kind"] = kLayerKinds[int(layer->kind)];
         for (const auto& [key, flag] : kLayerFlags) written[key] = layer->State().*flag;
-        written["shapes"] = WriteShapes(layer->shapes);
+        written["shapes"] = WriteShapes(layer->shapes, writing);
     }
     return json;
 }
@@ -82,21 +82,25 @@ DocumentPtr ParseDocument(std::string_view text, const std::string& folder) {
             "this is a file of the commercial host; the workbench opens only its own JSON documents and PDF");
     const Json json = ParseJson(text);
     Fields fields{Field(json)};
+    std::vector<std::shared_ptr<const Pixels>> pictures;
+    const ShapeReading reading{folder, &pictures};
     std::vector<PagePtr> pages;
     fields["pages"].ForEach(
-        [&](const Field& page) { pages.push_back(ReadPage(Fields(page), folder, false)); });
+        [&](const Field& page) { pages.push_back(ReadPage(Fields(page), reading, false)); });
     if (pages.empty()) fields["pages"].Refuse("a document has at least one page");
     const auto master = fields.Optional("master");
     const auto document =
-        std::make_shared<Document>(pages, master ? ReadPage(Fields(*master), folder, true) : nullptr);
+        std::make_shared<Document>(pages, master ? ReadPage(Fields(*master), reading, true) : nullptr);
     if (const auto views = fields.Optional("views")) document->savedViews = ReadTexts(*views);
     fields.Finish();
     return document;
 }
 
 std::string DocumentText(const Document& document) {
-    Json json{{"master", WritePage(document.MasterPage())}};
-    for (const PagePtr& page : document.Pages()) json["pages"].push_back(WritePage(*page));
+    Json json;
+    ShapeWriting writing;
+    for (const PagePtr& page : document.Pages()) json["pages"].push_back(WritePage(*page, writing));
+    json["master"] = WritePage(document.MasterPage(), writing);
     if (!document.savedViews.empty()) json["views"] = document.savedViews;
     return json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }

@@ -37,7 +37,8 @@ void Append(std::string& text, char command, std::initializer_list<Point> points
 }  // namespace
 
 Path ParsePath(std::string_view text) {
-    Path path;
+    Path path{.nonZero = text.starts_with('N')};
+    text.remove_prefix(path.nonZero);
     for (SkipBlanks(text); !text.empty(); SkipBlanks(text)) {
         const char command = text[0];
         text.remove_prefix(1);
@@ -63,7 +64,7 @@ Path ParsePath(std::string_view text) {
 }
 
 std::string PathText(const Path& path) {
-    std::string text;
+    std::string text = path.nonZero ? "N" : "";
     for (const Subpath& subpath : path.subpaths) {
         if (subpath.nodes.empty()) continue;
         Append(text, 'M', {subpath.nodes[0].at});

@@ -1,4 +1,4 @@
-// Paths as text: "M 10 10 L 40 10 C 45 10 50 15 50 20 Z".
+// Paths as text: "M 10 10 L 40 10 C 45 10 50 15 50 20 Z". A leading N asks for the non-zero winding rule.
 #pragma once
 
 #include <string>

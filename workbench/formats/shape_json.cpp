@@ -1,7 +1,9 @@
 #include "formats/shape_json.h"
 
+#include "formats/bitmap_json.h"
 #include "formats/path_text.h"
 #include "formats/style_json.h"
+#include "formats/text_json.h"
 
 namespace workbench {
 namespace {
@@ -17,13 +19,6 @@ constexpr std::pair<const char*, bool ShapeState::*> kFlags[] = {
     {"contentsLocked", &ShapeState::contentsLocked},
 };
 
-Point ReadCorner(Fields& fields) { return {fields["x"].Number(), fields["y"].Number()}; }
-
-Box ReadBox(Fields& fields) {
-    const Point corner = ReadCorner(fields);
-    return Box::Between(corner, corner + Point{fields["width"].Number(0), fields["height"].Number(0)});
-}
-
 Path ReadFigure(ShapeType type, Fields& fields) {
     if (type == ShapeType::Group) return {};
     if (fields.Optional("path") || type == ShapeType::Curve || type == ShapeType::Polygon)
@@ -34,15 +29,21 @@ Path ReadFigure(ShapeType type, Fields& fields) {
     return RectanglePath(box.At({0, 1}), box.At({1, 0}));
 }
 
-std::shared_ptr<const Body> ReadBody(Fields& fields) {
+// `offset` is set when the body does not hold its own place.
+std::shared_ptr<const Body> ReadBody(Fields& fields, const ShapeReading& reading, Point& offset) {
     const Field word = fields["type"];
     const std::optional<ShapeType> type = TypeNamed(word.Text());
     if (!type) word.Refuse("unknown type \"" + word.Text() + "\"");
+    if (type == ShapeType::Text) return ReadText(fields, offset);
+    if (type == ShapeType::Bitmap) return ReadBitmap(fields, reading);
     return std::make_shared<Body>(*type, ReadFigure(*type, fields));
 }
 
-void WriteBody(Json& json, const Body& body) {
+void WriteBody(Json& json, const Body& body, ShapeWriting& writing) {
     json["type"] = TypeWord(body.type);
+    if (const auto* text = dynamic_cast<const TextBody*>(&body)) return WriteText(json, *text);
+    if (const auto* bitmap = dynamic_cast<const BitmapBody*>(&body))
+        return WriteBitmap(json, *bitmap, writing);
     if (body.type != ShapeType::Group) json["path"] = PathText(body.path);
 }
 
@@ -54,8 +55,9 @@ Matrix ReadMatrix(const Field& field) {
 }
 
 ShapePtr ReadShape(Fields fields, const ShapeReading& reading) {
-    ShapeState state{ReadBody(fields), std::make_shared<Style>(ReadStyle(fields)),
-                     Matrix::Translation(reading.lowerLeft)};
+    Point offset;
+    ShapeState state{ReadBody(fields, reading, offset), std::make_shared<Style>(ReadStyle(fields)),
+                     Matrix::Translation(reading.lowerLeft + offset)};
     if (const auto matrix = fields.Optional("matrix")) state.matrix = ReadMatrix(*matrix);
     if (const auto centre = fields.Optional("rotationCentre")) {
         const std::vector<double> xy = centre->Numbers(2);
@@ -73,32 +75,43 @@ ShapePtr ReadShape(Fields fields, const ShapeReading& reading) {
     return shape;
 }
 
-Json WriteShape(const Shape& shape) {
+Json WriteShape(const Shape& shape, ShapeWriting& writing) {
     const ShapeState &state = shape.State(), plain;
     const Matrix& m = state.matrix;
     Json json{{"matrix", {m.a, m.b, m.c, m.d, m.e, m.f}}};
-    WriteBody(json, *state.body);
+    WriteBody(json, *state.body, writing);
     WriteStyle(json, *state.style);
     if (state.rotationCentre) json["rotationCentre"] = {state.rotationCentre->x, state.rotationCentre->y};
     for (const auto& [key, text] : kTexts)
         if (state.*text != plain.*text) json[key] = state.*text;
     for (const auto& [key, flag] : kFlags)
         if (state.*flag != plain.*flag) json[key] = state.*flag;
-    if (shape.Type() == ShapeType::Group) json["shapes"] = WriteShapes(shape.members);
-    if (!shape.contents.empty()) json["contents"] = WriteShapes(shape.contents);
+    if (shape.Type() == ShapeType::Group) json["shapes"] = WriteShapes(shape.members, writing);
+    if (!shape.contents.empty()) json["contents"] = WriteShapes(shape.contents, writing);
     return json;
 }
 
 }  // namespace
+
+Point ReadCorner(Fields& fields) { return {fields["x"].Number(), fields["y"].Number()}; }
+
+Box ReadBox(Fields& fields) {
+    const Point corner = ReadCorner(fields);
+    return Box::Between(corner, corner + Point{fields["width"].Number(0), fields["height"].Number(0)});
+}
+
+void WriteBox(Json& json, const Box& box) {
+    json.update({{"x", box.left}, {"y", box.bottom}, {"width", box.Width()}, {"height", box.Height()}});
+}
 
 void ReadShapes(const Field& field, ShapeList& list, ShapeReading reading) {
     if (++reading.depth > kDeepestNesting) throw Error("shapes are nested too deeply");
     field.ForEach([&](const Field& item) { list.Add(ReadShape(Fields(item), reading)); });
 }
 
-Json WriteShapes(const ShapeList& list) {
+Json WriteShapes(const ShapeList& list, ShapeWriting& writing) {
     Json json = Json::array();
-    for (const ShapePtr& shape : list) json.push_back(WriteShape(*shape));
+    for (const ShapePtr& shape : list) json.push_back(WriteShape(*shape, writing));
     return json;
 }
 

@@ -3,18 +3,30 @@
 #pragma once
 
 #include "formats/json_fields.h"
-#include "model/shape.h"
+#include "model/bitmap.h"
 
 namespace workbench {
 
 struct ShapeReading {
     // Where the files that shapes name are looked for.
     std::string folder;
+    // Those read so far, which later bitmaps may share.
+    std::vector<std::shared_ptr<const Pixels>>* pictures;
     Point lowerLeft;
     int depth = 0;
 };
 
+struct ShapeWriting {
+    // The numbers of those written so far.
+    std::map<const Pixels*, size_t> pictures;
+};
+
+// The keys "x" and "y", and with them "width" and "height".
+Point ReadCorner(Fields& fields);
+Box ReadBox(Fields& fields);
+void WriteBox(Json& json, const Box& box);
+
 void ReadShapes(const Field& field, ShapeList& list, ShapeReading reading);
-Json WriteShapes(const ShapeList& list);
+Json WriteShapes(const ShapeList& list, ShapeWriting& writing);
 
 }  // namespace workbench

@@ -6,6 +6,11 @@
 
 namespace workbench {
 
+Fill ReadFill(const Field& field);
+Json WriteFill(const Fill& fill);
+Outline ReadOutline(Fields fields);
+Json WriteOutline(const Outline& outline);
+
 Style ReadStyle(Fields& owner);
 void WriteStyle(Json& owner, const Style& style);
 

@@ -96,7 +96,7 @@ Box Path::Bounds(const Matrix& matrix) const {
 }
 
 bool Path::Encloses(Point point) const {
-    bool inside = false;
+    int winding = 0;
     for (const Subpath& subpath : subpaths) {
         if (!subpath.closed) continue;
         const std::vector<Point> ring = subpath.Flattened(kHitTolerance);
@@ -104,10 +104,10 @@ bool Path::Encloses(Point point) const {
             const Point a = ring[i - 1], b = ring[i];
             if ((a.y > point.y) != (b.y > point.y) &&
                 point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y))
-                inside = !inside;
+                winding += a.y < b.y ? 1 : -1;
         }
     }
-    return inside;
+    return nonZero ? winding != 0 : winding % 2 != 0;
 }
 
 double Path::DistanceTo(Point point) const {

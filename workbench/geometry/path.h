@@ -43,7 +43,6 @@ struct Subpath {
     bool closed = false;
 };
 
-// Filled by the even-odd rule.
 struct Path {
     Subpath& MoveTo(Point start) { return subpaths.emplace_back(Subpath{{{start}}}); }
     Path Transformed(const Matrix& matrix) const;
@@ -54,6 +53,8 @@ struct Path {
     bool operator==(const Path&) const = default;
 
     std::vector<Subpath> subpaths;
+    // Filled by the non-zero winding rule, as glyphs are, and not by the even-odd rule.
+    bool nonZero = false;
 };
 
 // The nodes follow the corners: (a.x, a.y), (b.x, a.y), (b.x, b.y), (a.x, b.y). `rounding` is in percent of

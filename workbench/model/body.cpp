@@ -5,7 +5,8 @@ namespace {
 
 constexpr std::pair<ShapeType, std::string_view> kTypeWords[] = {
     {ShapeType::Rectangle, "rectangle"}, {ShapeType::Ellipse, "ellipse"}, {ShapeType::Curve, "curve"},
-    {ShapeType::Polygon, "polygon"},     {ShapeType::Group, "group"},     {ShapeType::Guide, "guide"},
+    {ShapeType::Polygon, "polygon"},     {ShapeType::Bitmap, "bitmap"},   {ShapeType::Text, "text"},
+    {ShapeType::Group, "group"},         {ShapeType::Guide, "guide"},
 };
 
 }  // namespace

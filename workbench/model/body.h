@@ -10,7 +10,16 @@
 namespace workbench {
 
 // The host's type codes.
-enum class ShapeType { Rectangle = 1, Ellipse = 2, Curve = 3, Polygon = 4, Group = 7, Guide = 9 };
+enum class ShapeType {
+    Rectangle = 1,
+    Ellipse = 2,
+    Curve = 3,
+    Polygon = 4,
+    Bitmap = 5,
+    Text = 6,
+    Group = 7,
+    Guide = 9
+};
 
 // The type's word in documents and in a job's results.
 std::string_view TypeWord(ShapeType type);

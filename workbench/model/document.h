@@ -26,6 +26,12 @@ struct View {
     int displayMode = 4;
 };
 
+// The workbench does not print: these are only kept.
+struct PrintOptions {
+    bool separations = false;
+    int option = 0;
+};
+
 class Document : public std::enable_shared_from_this<Document> {
 public:
     // The pages become the document's; there is at least one. A master page is made when none is given.
@@ -83,6 +89,7 @@ public:
     ReferencePoint referencePoint = ReferencePoint::TopLeft;
     bool liveUpdates = true;
     View view;
+    PrintOptions printing;
     std::vector<std::string> savedViews;
 
 private:

@@ -1,22 +1,65 @@
 // How a shape is painted.
 #pragma once
 
+#include <vector>
+
+#include "geometry/plane.h"
 #include "model/colour.h"
+#include "model/shared.h"
 
 namespace workbench {
 
-enum class FillType { None = 0, Uniform = 1 };
+enum class FountainType { Linear = 1, Radial = 2 };
+
+struct FountainStop {
+    bool operator==(const FountainStop&) const = default;
+
+    // Percent of the way along.
+    double position;
+    Colour colour;
+};
+
+// It spans the bounds of the shape's body in the body's own coordinates, so it turns and mirrors with the
+// shape.
+struct Fountain {
+    // From the first stop to the last: across the bounds at the angle, or from their centre out to a corner.
+    std::pair<Point, Point> Axis(const Box& bounds) const;
+    bool operator==(const Fountain&) const = default;
+
+    FountainType type = FountainType::Linear;
+    double angle = 0;
+    // Two or more, in order, from 0 to 100.
+    std::vector<FountainStop> stops;
+};
+
+// A chequer of two colours: each tile has two squares of each, with a front one at its lower left.
+struct Pattern {
+    bool operator==(const Pattern&) const = default;
+
+    Colour front, back;
+    double tile = 10;
+    // The tiles are laid from the origin of the body's coordinates when it is locked, and else of the page's.
+    bool lockedToShape = true;
+};
+
+enum class FillType { None = 0, Uniform = 1, Fountain = 2, Pattern = 9 };
+
+std::string_view FillWord(FillType type);
 
 struct Fill {
     // No colour gives no fill.
     static Fill Uniform(Colour colour) {
         return {colour.model == ColourModel::None ? FillType::None : FillType::Uniform, std::move(colour)};
     }
+    // All that it paints with.
+    std::vector<Colour> Colours() const;
     bool operator==(const Fill&) const = default;
 
     FillType type = FillType::None;
     // None unless the fill is uniform.
     Colour colour;
+    Shared<Fountain> fountain;
+    Shared<Pattern> pattern;
 };
 
 enum class LineJoin { Mitre, Round, Bevel };
@@ -37,7 +80,7 @@ struct Outline {
     bool scalesWithShape = false;
 };
 
-enum class TransparencyType { None = 0, Uniform = 1 };
+enum class TransparencyType { None = 0, Uniform = 1, Fountain = 2, Pattern = 3 };
 enum class AppliedTo { Fill, Outline, FillAndOutline };
 enum class MergeMode { Normal = 0, Multiply = 9, RemoveInks = 10 };
 
@@ -48,6 +91,9 @@ struct Transparency {
     int percent = 0;
     AppliedTo appliedTo = AppliedTo::FillAndOutline;
     MergeMode mergeMode = MergeMode::Normal;
+    // As masks: the shape is opaque where they are white, and clear where they are black.
+    Shared<Fountain> fountain;
+    Shared<Pattern> pattern;
 };
 
 struct Style {

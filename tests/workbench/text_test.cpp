@@ -1,0 +1,65 @@
+#include "model/text.h"
+
+#include "formats/document_file.h"
+#include "support/automation_fixture.h"
+
+namespace workbench {
+namespace {
+
+using brisel::IVGText;
+using TextEngine = AutomationTest;
+
+constexpr double kEm = 25.4;  // of 72 points
+
+TEST_F(TextEngine, MeasuresGlyphsOfRealFontsAndFallsBackForChinese) {
+    const auto place = [&](const wchar_t* text, const wchar_t* font) {
+        return Place(Unwrapped(brisel::ActiveLayer().CreateArtisticText(10, 100, text, font, 72)));
+    };
+    // The font's tables: H spans 168 to 1312 of 2048 units, is 1409 high, and advances by 1479.
+    constexpr double kUnit = kEm / 2048;
+    EXPECT_THAT(place(L"HH", L"Arial"),
+                IsNear({10 + 168 * kUnit, 100, (1479 + 1312 - 168) * kUnit, 1409 * kUnit}, 0.03));
+    EXPECT_NEAR(place(L"H\r\nH", L"Arial")[1], 100 - 1.2 * kEm, 0.001);
+    for (const wchar_t* font : {L"黑体", L"Arial", L"no such font"})
+        EXPECT_NEAR(place(L"国国", font)[2] - place(L"国", font)[2], kEm, 0.03);
+    EXPECT_THAT(place(L"", L""), Is(10, 100, 0, 0));
+}
+
+TEST_F(TextEngine, ParagraphsWrapInTheirFrameAndOverflow) {
+    const auto paragraph = [&](int height) {
+        return Draw(
+            R"({"type": "text", "x": 0, "y": 0, "width": 60, "size": 72, "text": "一二三四五", "height": )" +
+            std::to_string(height) + "}");
+    };
+    EXPECT_THAT(Place(paragraph(90)), Is(0, 0, 60, 90));
+    EXPECT_FALSE(Wrapped(paragraph(90)).get_Text().get_Overflow());
+    EXPECT_TRUE(Wrapped(paragraph(70)).get_Text().get_Overflow());
+}
+
+TEST_F(TextEngine, EditsKeepTheFormatAroundThemAndSurviveUndoAndSaving) {
+    const ShapePtr shape = Draw(R"({"type": "text", "x": 0, "y": 0, "size": 10, "fill": "red", "runs": [
+        {"text": "Ab 名"}, {"text": "片 ab", "size": 20, "bold": true}]})");
+    const IVGText text = Wrapped(shape).get_Text();
+    ExpectOneUndoStep([&] { text.Replace(L"AB", L"xyz", false); });
+    text.Replace(L"XYZ", L"", true);
+    EXPECT_EQ(text.get_Range().get_Text(), L"xyz 名片 xyz");
+    EXPECT_EQ(text.GetRange(7, 99).get_Size(), 20);
+
+    const brisel::IVGTextRange character = text.get_Story().get_Range().get_Characters().get_Item(5);
+    character.get_Fill().get_UniformColor().SetCMYK(100, 0, 0, 0);
+    character.put_Underline(3);
+    Wrapped(shape).Stretch(1, 2);
+    EXPECT_EQ(character.get_Size(), 20);
+
+    const DocumentPtr copy = ParseDocument(Snapshot());
+    const auto& runs = copy->ActivePage().AllShapes()[0]->As<TextBody>()->Runs();
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[1].text, u"名");
+    EXPECT_EQ(runs[1].format,
+              (CharacterFormat{
+                  .points = 10, .underline = Underline::Thick, .fill = Fill::Uniform(Colour::Parse(kCyan))}));
+    EXPECT_EQ(DocumentText(*copy), Snapshot());
+}
+
+}  // namespace
+}  // namespace workbench

@@ -1,0 +1,96 @@
+#include "model/bitmap.h"
+
+#include "geometry/error.h"
+
+namespace workbench {
+namespace {
+
+constexpr size_t kMostPixels = 400'000'000;
+
+uint8_t Product(int a, int b) { return uint8_t((a * b + 127) / 255); }
+
+uint8_t Brightness(std::array<uint8_t, 3> light) {
+    return uint8_t((299 * light[0] + 587 * light[1] + 114 * light[2] + 500) / 1000);
+}
+
+}  // namespace
+
+Pixels::Pixels(ImageMode mode, int width, int height) : mode(mode), width(width), height(height) {
+    if (width < 1 || height < 1 || Count() > kMostPixels)
+        throw Error("a picture cannot have " + std::to_string(width) + " x " + std::to_string(height) +
+                    " pixels");
+    samples.assign(Count() * Channels(), mode == ImageMode::Cmyk ? 0 : 255);
+}
+
+std::array<uint8_t, 4> Pixels::CmykAt(size_t pixel) const {
+    const uint8_t* s = &samples[pixel * Channels()];
+    if (mode == ImageMode::Cmyk) return {s[0], s[1], s[2], s[3]};
+    if (mode == ImageMode::Rgb) {
+        const int brightest = std::max({s[0], s[1], s[2]});
+        const auto ink = [&](int i) {
+            return uint8_t(brightest ? (255 * (brightest - s[i]) + brightest / 2) / brightest : 0);
+        };
+        return {ink(0), ink(1), ink(2), uint8_t(255 - brightest)};
+    }
+    const uint8_t darkness = 255 - s[0];
+    if (mode != ImageMode::Duotone) return {0, 0, 0, darkness};
+    std::array<uint8_t, 4> cover = {};
+    for (const Colour& ink : inks) {
+        const std::array look = ink.ToCmyk().channels;
+        for (int i = 0; i < 4; ++i)
+            cover[i] = 255 - Product(255 - cover[i], 255 - (look[i] * darkness + 50) / 100);
+    }
+    return cover;
+}
+
+std::array<uint8_t, 3> Pixels::RgbAt(size_t pixel) const {
+    if (mode == ImageMode::Rgb) return {samples[pixel * 3], samples[pixel * 3 + 1], samples[pixel * 3 + 2]};
+    const std::array cover = CmykAt(pixel);
+    const auto light = [&](int i) { return Product(255 - cover[i], 255 - cover[3]); };
+    return {light(0), light(1), light(2)};
+}
+
+Pixels Pixels::Converted(ImageMode to) const {
+    if (to == mode) return *this;
+    if (to != ImageMode::BlackAndWhite && to != ImageMode::Grey && to != ImageMode::Rgb &&
+        to != ImageMode::Cmyk)
+        throw Error("a picture cannot be converted to mode " + std::to_string(int(to)));
+    Pixels result(to, width, height);
+    result.alpha = alpha;
+    auto out = result.samples.begin();
+    for (size_t i = 0; i < Count(); ++i) {
+        switch (to) {
+            case ImageMode::Cmyk: out = std::ranges::copy(CmykAt(i), out).out; break;
+            case ImageMode::Rgb: out = std::ranges::copy(RgbAt(i), out).out; break;
+            case ImageMode::Grey: *out++ = Brightness(RgbAt(i)); break;
+            default: *out++ = Brightness(RgbAt(i)) < 128 ? 0 : 255;
+        }
+    }
+    return result;
+}
+
+BitmapBody::BitmapBody(std::shared_ptr<const Pixels> pixels, const Box& frame)
+    : Body(ShapeType::Bitmap, RectanglePath(frame.At({0, 1}), frame.At({1, 0}))),
+      pixels(std::move(pixels)),
+      frame(frame) {
+    if (frame.Width() < kEpsilon || frame.Height() < kEpsilon)
+        throw Error("a bitmap needs a width and a height");
+}
+
+bool BitmapBody::Cropped() const {
+    const Box inner = frame.Grown(-0.001);
+    if (path.subpaths.size() != 1 || path.subpaths[0].nodes.size() != 4) return true;
+    return std::ranges::any_of(path.subpaths[0].nodes, [&](const Node& node) {
+        return node.curved || (node.at.x > inner.left && node.at.x < inner.right) ||
+               (node.at.y > inner.bottom && node.at.y < inner.top);
+    });
+}
+
+Point BitmapBody::Resolution(const Matrix& matrix) const {
+    constexpr double kInch = 25.4;
+    const Point corner = matrix(frame.At({0, 0}));
+    return {pixels->width * kInch / Distance(corner, matrix(frame.At({1, 0}))),
+            pixels->height * kInch / Distance(corner, matrix(frame.At({0, 1})))};
+}
+
+}  // namespace workbench

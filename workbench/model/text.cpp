@@ -1,0 +1,233 @@
+#include "model/text.h"
+
+#include <boost/locale/encoding_utf.hpp>
+
+namespace workbench {
+namespace {
+
+constexpr double kPoint = 25.4 / 72;
+// In ems.
+constexpr double kAscent = 0.9, kDescent = 0.3, kTabWidth = 2;
+
+struct Placed {
+    const Glyph* glyph;
+    size_t run;
+    double size, advance;
+    Point at;
+
+    Matrix ToBody() const { return {size, 0, 0, size, at.x, at.y}; }
+};
+
+struct Layout {
+    std::vector<Placed> glyphs;
+    bool overflows = false;
+};
+
+bool BreaksLine(char16_t c) { return c == u'\r' || c == u'\n'; }
+// Chinese may wrap after any character, Latin only after a blank.
+bool MayWrapAfter(char16_t c) { return c == u' ' || c == u'\t' || c == u'-' || c >= 0x2E80; }
+
+std::vector<Placed> Measure(const std::vector<TextBody::Run>& runs) {
+    std::vector<Placed> glyphs;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const CharacterFormat& format = runs[i].format;
+        const double size = format.points * kPoint;
+        for (const char16_t c : runs[i].text) {
+            const Glyph& glyph = GlyphOf(c < u' ' ? u' ' : c, format.font, format.bold, format.italic);
+            glyphs.push_back({&glyph, i, size,
+                              size * (c == u'\t' ? kTabWidth
+                                      : c < u' ' ? 0
+                                                 : glyph.advance)});
+        }
+    }
+    return glyphs;
+}
+
+// Where the line that starts at `start` ends; it holds its own line break.
+size_t LineEnd(const std::u16string& text, const std::vector<Placed>& glyphs, size_t start, double room) {
+    size_t wrap = start;
+    for (size_t i = start; i < text.size(); ++i) {
+        if (BreaksLine(text[i])) return i + (text.compare(i, 2, u"\r\n") == 0 ? 2 : 1);
+        room -= glyphs[i].advance;
+        if (room < -kEpsilon && text[i] != u' ' && i > start) return wrap > start ? wrap : i;
+        if (MayWrapAfter(text[i])) wrap = i + 1;
+    }
+    return text.size();
+}
+
+Layout LayOut(const TextBody& body) {
+    const std::optional<Box>& frame = body.Frame();
+    const std::u16string text = body.Characters();
+    Layout layout{Measure(body.Runs())};
+    double top = frame ? frame->top : 0;
+    for (size_t start = 0, end; start < text.size(); start = end) {
+        end = LineEnd(text, layout.glyphs, start, frame ? frame->Width() : Box::kFar);
+        double size = 0;
+        for (size_t i = start; i < end; ++i) size = std::max(size, layout.glyphs[i].size);
+        Point pen{frame ? frame->left : 0, frame || start > 0 ? top - size * kAscent : 0};
+        top = pen.y - size * kDescent;
+        if (frame && pen.y < frame->bottom) {
+            layout.glyphs.resize(start);
+            layout.overflows = text.find_first_not_of(u" \t\r\n", start) != text.npos;
+            break;
+        }
+        for (size_t i = start; i < end; pen.x += layout.glyphs[i++].advance) layout.glyphs[i].at = pen;
+    }
+    return layout;
+}
+
+// In the body's coordinates. The bars run clockwise, as a glyph's outer contours do, so they join its
+// descenders.
+Path UnderlineOf(const Placed& placed, Underline kind) {
+    Path bars;
+    const auto add = [&](double depth, double thickness) {
+        const Point corner = placed.at - Point{0, depth * placed.size};
+        bars.subpaths.push_back(
+            RectanglePath(corner, corner + Point{placed.advance, -thickness * placed.size}).subpaths[0]);
+    };
+    if (kind == Underline::None || placed.advance == 0) return bars;
+    add(0.1, kind == Underline::Thick ? 0.08 : 0.04);
+    if (kind == Underline::Double) add(0.18, 0.04);
+    return bars;
+}
+
+void Append(Path& path, Path more) { std::ranges::move(more.subpaths, std::back_inserter(path.subpaths)); }
+
+void Lower(std::u16string& text) {
+    for (char16_t& c : text) c += c >= u'A' && c <= u'Z' ? u'a' - u'A' : 0;
+}
+
+}  // namespace
+
+Style CharacterFormat::Over(Style style) const {
+    if (fill) style.fill = *fill;
+    if (outline) style.outline = *outline;
+    return style;
+}
+
+std::u16string ToUnits(std::string_view text) {
+    return boost::locale::conv::utf_to_utf<char16_t>(text.data(), text.data() + text.size());
+}
+
+std::string FromUnits(std::u16string_view units) {
+    return boost::locale::conv::utf_to_utf<char>(units.data(), units.data() + units.size());
+}
+
+TextBody::TextBody(std::vector<Run> runs, std::optional<Box> frame)
+    : Body(ShapeType::Text), runs_(std::move(runs)), frame_(frame) {
+    if (runs_.empty()) runs_.emplace_back();
+    Tidy();
+}
+
+std::vector<TextBody::RunOutline> TextBody::Outlines() const {
+    std::vector<RunOutline> outlines;
+    for (const Run& run : runs_) outlines.push_back({{.nonZero = true}, run.format});
+    for (const Placed& placed : LayOut(*this).glyphs) {
+        RunOutline& run = outlines[placed.run];
+        Append(run.outline, placed.glyph->outline.Transformed(placed.ToBody()));
+        Append(run.outline, UnderlineOf(placed, run.format.underline));
+    }
+    return outlines;
+}
+
+const Path& TextBody::Contours() const {
+    if (!contours_) {
+        Path all{.nonZero = true};
+        for (RunOutline& run : Outlines()) Append(all, std::move(run.outline));
+        contours_ = std::make_shared<Path>(std::move(all));
+    }
+    return *contours_;
+}
+
+Box TextBody::Bounds(const Matrix& matrix) const {
+    if (frame_) return RectanglePath(frame_->At({0, 0}), frame_->At({1, 1})).Bounds(matrix);
+    const bool upright = (matrix.b == 0 && matrix.c == 0) || (matrix.a == 0 && matrix.d == 0);
+    Box box;
+    for (const Placed& placed : LayOut(*this).glyphs) {
+        const Matrix toPage = placed.ToBody().Then(matrix);
+        const Box& own = placed.glyph->bounds;
+        if (!own.Empty())
+            box.Add(upright ? Box::Between(toPage(own.At({0, 0})), toPage(own.At({1, 1})))
+                            : placed.glyph->outline.Bounds(toPage));
+        box.Add(UnderlineOf(placed, runs_[placed.run].format.underline).Bounds(matrix));
+    }
+    if (box.Empty()) box.Add(matrix({}));
+    return box;
+}
+
+bool TextBody::Overflows() const { return LayOut(*this).overflows; }
+
+size_t TextBody::Length() const {
+    size_t length = 0;
+    for (const Run& run : runs_) length += run.text.size();
+    return length;
+}
+
+std::u16string TextBody::Characters() const {
+    std::u16string text;
+    for (const Run& run : runs_) text += run.text;
+    return text;
+}
+
+const CharacterFormat& TextBody::FormatAt(size_t place) const {
+    for (const Run& run : runs_) {
+        if (place < run.text.size()) return run.format;
+        place -= run.text.size();
+    }
+    return runs_.back().format;
+}
+
+size_t TextBody::SplitAt(size_t place) {
+    size_t index = 0;
+    for (; index < runs_.size() && place > 0 && place >= runs_[index].text.size(); ++index)
+        place -= runs_[index].text.size();
+    if (place == 0 || index == runs_.size()) return index;
+    runs_.insert(runs_.begin() + index + 1, {runs_[index].text.substr(place), runs_[index].format});
+    runs_[index].text.resize(place);
+    return index + 1;
+}
+
+void TextBody::Tidy() {
+    std::vector<Run> tidy;
+    for (Run& run : runs_) {
+        if (!tidy.empty() && tidy.back().format == run.format)
+            tidy.back().text += run.text;
+        else if (!run.text.empty())
+            tidy.push_back(std::move(run));
+    }
+    if (tidy.empty()) tidy.push_back(std::move(runs_[0]));
+    runs_ = std::move(tidy);
+    contours_ = nullptr;
+}
+
+void TextBody::Replace(Span span, std::u16string_view text) {
+    Run replacement{std::u16string(text), FormatAt(span.start)};
+    const size_t first = SplitAt(span.start), last = SplitAt(span.end);
+    runs_.insert(runs_.erase(runs_.begin() + first, runs_.begin() + last), std::move(replacement));
+    Tidy();
+}
+
+void TextBody::Reformat(Span span, const std::function<void(CharacterFormat&)>& change) {
+    const size_t first = SplitAt(span.start), last = Length() == 0 ? 1 : SplitAt(span.end);
+    for (size_t i = first; i < last; ++i) change(runs_[i].format);
+    Tidy();
+}
+
+ShapePtr MakeText(std::string_view text, CharacterFormat format, Point baseline) {
+    const auto body =
+        std::make_shared<TextBody>(std::vector<TextBody::Run>{{ToUnits(text), std::move(format)}});
+    const ShapePtr shape = Shape::Make(body, {Fill::Uniform(Colour::Black())});
+    shape->Transform(Matrix::Translation(baseline));
+    return shape;
+}
+
+std::vector<Span> Occurrences(const TextBody& body, std::u16string find, bool matchCase) {
+    std::u16string text = body.Characters();
+    if (!matchCase) Lower(text), Lower(find);
+    std::vector<Span> found;
+    for (size_t at = 0; !find.empty() && (at = text.find(find, at)) != text.npos; at += find.size())
+        found.push_back({at, at + find.size()});
+    return found;
+}
+
+}  // namespace workbench
