@@ -1,7 +1,29 @@
 // Arrangement and drawing aids.
 #pragma once
 
+#include <string>
+
+#include "host/codes.h"
+
 namespace brisel {
+
+enum class GridOrder { None, Z, S, N };
+
+// What the reading order takes from the distribute and align window. The defaults are a closed window's.
+struct DistributionValues {
+    double horizontalGap = 0, verticalGap = 0, groupGap = 0;
+    // The edit's leading whole number.
+    int interval = 0;
+    // As typed: a turned shape keeps the text.
+    std::wstring angle;
+    Align rowAlignment = Align::None;
+    GridOrder order = GridOrder::None;
+};
+
+DistributionValues ReadDistributionValues();
+
+// Names a shape that distribute and align has turned; its data value is the angle.
+inline constexpr wchar_t kTurnedName[] = L"kx";
 
 void OpenDistributeAlign();
 void OpenPathDistribution();

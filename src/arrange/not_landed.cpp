@@ -4,6 +4,7 @@
 
 namespace brisel {
 
+DistributionValues ReadDistributionValues() { return {}; }
 void OpenDistributeAlign() { ShowNotLanded(L"分布对齐"); }
 void OpenPathDistribution() { ShowNotLanded(L"路径分布"); }
 void OpenEnhancedLine() { ShowNotLanded(L"增强线段"); }
