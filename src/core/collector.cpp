@@ -1,7 +1,5 @@
 #include "core/collector.h"
 
-#include "core/shapes.h"
-
 namespace brisel {
 namespace {
 

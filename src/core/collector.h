@@ -1,7 +1,7 @@
 // Flattens groups and containers, so that a tool can walk one list.
 #pragma once
 
-#include "host/application.h"
+#include "core/shapes.h"
 
 namespace brisel {
 
@@ -14,5 +14,14 @@ enum class Collect { Page, Selection, Layer, PageWithGroups };
 // Fills WorkShapes. Members come before their group and contents before their container, to which they are
 // locked on the way. A shape that the host fails on is passed over.
 void CollectShapes(Collect source);
+
+// Runs `work` on the collected shapes of every page.
+template <class Work>
+void ForEachShapeInDocument(Work work) {
+    ForEachPage([&] {
+        CollectShapes(Collect::Page);
+        for (const IVGShape& shape : WorkShapes) work(shape);
+    });
+}
 
 }  // namespace brisel

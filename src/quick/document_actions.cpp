@@ -53,14 +53,6 @@ void DeleteSavedViews() {
     for (int last = views.get_Count(); last > 0; --last) views.get_Item(last).Delete();
 }
 
-void ClickThenPaste() {
-    constexpr double kDefaultReach = -1;
-    const std::optional<Point> click = ActiveDocument().GetUserClick(Cursor::Pick);
-    if (click &&
-        ActivePage().ShapesAtPoint(click->x, click->y, true, kDefaultReach).get_Shapes().get_Count() > 0)
-        ActiveLayer().Paste();
-}
-
 void QuickUndo() {
     StepThroughHistory([](const IVGDocument& document) { document.Undo(); });
 }

@@ -85,6 +85,11 @@ void UnlockAll() {
     unlocked.Select();
 }
 
+void LockContainers() {
+    // Collecting a page's shapes locks every container that it opens.
+    ForEachPage([] { CollectShapes(Collect::Page); });
+}
+
 void PictureOverprint() {
     const IVGShape shape = HostApp.get_ActiveShape();
     const IVGTransparency transparency = shape.get_Transparency();

@@ -1,0 +1,43 @@
+// The actions that mend colours before printing.
+#include "core/collector.h"
+#include "core/shapes.h"
+#include "quick/quick.h"
+
+namespace brisel {
+namespace {
+
+bool IsRichBlack(const IVGColor& colour) {
+    return colour.get_IsCMYK() && colour.get_Black() >= 85 && colour.get_Cyan() >= 70 && colour.get_Magenta() >= 60 && colour.get_Yellow() >= 60;
+}
+
+// The colours change places; the stops stay where they are.
+void Reverse(const IVGFountainFill& fountain) {
+    const std::vector<IVGColor> stops = FountainStops(fountain);
+    std::vector<std::wstring> texts;
+    for (const IVGColor& stop : stops) texts.push_back(stop.ToString());
+    for (size_t i = 0; i < stops.size(); ++i) stops[i].SetFromString(texts[stops.size() - 1 - i]);
+}
+
+}  // namespace
+
+void ReverseGradient() {
+    for (const IVGShape& shape : HostApp.get_SelectionRange())
+        if (const IVGFill fill = shape.get_Fill(); fill.get_Type() == FillType::Fountain) Reverse(fill.get_Fountain());
+}
+
+void RemoveWhiteOverprint() {
+    ForEachShapeInDocument([](const IVGShape& shape) {
+        if (shape.get_OverprintFill() && FillColour(shape).get_IsWhite()) shape.put_OverprintFill(false);
+        if (shape.get_OverprintOutline() && OutlineColour(shape).get_IsWhite()) shape.put_OverprintOutline(false);
+    });
+}
+
+void RichBlackToK() {
+    const IVGColor pureBlack = HostApp.CreateCMYKColor(0, 0, 0, 100), rgbBlack = HostApp.CreateRGBColor(0, 0, 0);
+    ForEachShapeInDocument([&](const IVGShape& shape) {
+        for (const IVGColor& colour : {FillColour(shape), OutlineColour(shape)})
+            if (IsRichBlack(colour) || colour.IsSame(rgbBlack)) colour.CopyFrom(pureBlack);
+    });
+}
+
+}  // namespace brisel

@@ -1,0 +1,26 @@
+// The actions that paste after a click.
+#include "core/frame.h"
+#include "core/shapes.h"
+#include "quick/quick.h"
+
+namespace brisel {
+
+void PasteAtPoint() {
+    const std::optional<Point> click = ActiveDocument().GetUserClick(Cursor::Pick);
+    if (!click) return;
+    const Finally repaint([] { HostApp.Refresh(); });
+    const FrozenDisplay frozen;
+    ActiveLayer().Paste();
+    const IVGShapeRange pasted = HostApp.get_SelectionRange();
+    if (pasted.get_Count() > 0) pasted.SetPosition(click->x - pasted.get_Width() / 2, click->y + pasted.get_Height() / 2);
+}
+
+void ClickThenPaste() {
+    constexpr double kDefaultReach = -1;
+    const std::optional<Point> click = ActiveDocument().GetUserClick(Cursor::Pick);
+    if (click &&
+        ActivePage().ShapesAtPoint(click->x, click->y, true, kDefaultReach).get_Shapes().get_Count() > 0)
+        ActiveLayer().Paste();
+}
+
+}  // namespace brisel

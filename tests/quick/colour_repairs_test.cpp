@@ -1,0 +1,68 @@
+#include "support/fixture.h"
+
+namespace workbench {
+namespace {
+
+class ColourRepairs : public PluginTest {
+protected:
+    void SetUp() override {
+        PluginTest::SetUp();
+        NewDocument();
+    }
+
+    // Filled and outlined in one colour, both overprinting, deep inside other shapes.
+    ShapePtr Buried(const std::string& colour) {
+        const ShapePtr shape = Rectangle(0, 0, 9, 9, "", colour);
+        shape->EditStyle().outline = {0.2, Colour::Parse(colour)};
+        shape->Edit().overprintFill = shape->Edit().overprintOutline = true;
+        GroupOf({Clip(Rectangle(0, 0, 5, 5), {shape})});
+        return shape;
+    }
+};
+
+TEST_F(ColourRepairs, ReverseGradientSwapsTheColoursAndKeepsThePositions) {
+    for (const auto& [version, count] : {std::pair(17, 2), {16, 3}, {18, 50}}) {
+        host.application.majorVersion = version;
+        Fountain fountain, reversed;
+        for (int i = 0; i < count; ++i) {
+            const double position = 100.0 * i * i / (count - 1) / (count - 1);
+            fountain.stops.push_back({position, Colour::Grey(i)});
+            reversed.stops.push_back({position, Colour::Grey(count - 1 - i)});
+        }
+        const ShapePtr shape = Rectangle(0, 0, 9, 9), member = Rectangle(0, 0, 9, 9);
+        shape->EditStyle().fill = member->EditStyle().fill = {.type = FillType::Fountain, .fountain = fountain};
+        Select({shape, GroupOf({member}), Rectangle(0, 0, 9, 9)});
+        ExpectOneUndoStep([&] { Command("渐变反向"); });
+        EXPECT_EQ(*shape->Look().fill.fountain, reversed);
+        EXPECT_EQ(*member->Look().fill.fountain, fountain);
+        EXPECT_EQ(Selection().size(), 3u);
+    }
+}
+
+TEST_F(ColourRepairs, OnlyWhiteLosesItsOverprint) {
+    const Shapes whites{Buried("CMYK,USER,0,0,0,0,0"), Buried("RGB,USER,255,255,255")};
+    const ShapePtr pale = Buried("CMYK,USER,0,0,1,0,0");
+    AddPage();
+    ExpectOneUndoStep([&] { Command("白色叠印"); });
+    for (const ShapePtr& white : whites) EXPECT_FALSE(white->State().overprintFill || white->State().overprintOutline);
+    EXPECT_TRUE(pale->State().overprintFill && pale->State().overprintOutline);
+}
+
+TEST_F(ColourRepairs, RichAndRgbBlackBecomePureBlack) {
+    const std::pair<const char*, bool> cases[] = {
+        {"CMYK,USER,70,60,60,85,0", true}, {"RGB,USER,0,0,0", true}, {"CMYK,USER,69,60,60,100,0", false},
+        {"CMYK,USER,70,59,60,100,0", false}, {"CMYK,USER,70,60,59,100,0", false}, {"CMYK,USER,100,100,100,84,0", false},
+        {"RGB,USER,1,0,0", false}, {"REGISTRATION,USER,All,100", false}};
+    Shapes shapes;
+    for (const auto& [colour, rich] : cases) shapes.push_back(Buried(colour));
+    AddPage();
+    ExpectOneUndoStep([&] { Command("转四色黑"); });
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const std::string expected = cases[i].second ? kBlack : cases[i].first;
+        EXPECT_EQ(shapes[i]->Look().fill.colour.Text(), expected);
+        EXPECT_EQ(shapes[i]->Look().outline.colour.Text(), expected);
+    }
+}
+
+}  // namespace
+}  // namespace workbench
