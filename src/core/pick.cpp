@@ -7,6 +7,12 @@
 namespace brisel {
 namespace {
 
+IVGShape TopShapeAt(Point point, bool treatAsFilled, double reach) {
+    const IVGShapes hits = ActivePage().ShapesAtPoint(point.x, point.y, treatAsFilled, reach).get_Shapes();
+    const int count = hits.get_Count();
+    return count > 0 ? hits.get_Item(count) : IVGShape();
+}
+
 // The host hits only top-level shapes, so the picked group is opened for a moment.
 void PickMemberAt(Point point) {
     if (PickedShape.get_Type() != ShapeType::Group) return;
@@ -23,12 +29,16 @@ void PickMemberAt(Point point) {
 
 }  // namespace
 
+IVGShape TopShapeAround(Point point) {
+    constexpr double kDefaultReach = -1;
+    return TopShapeAt(point, true, kDefaultReach);
+}
+
 bool PickTopShapeAt(Point point) {
     constexpr double kReach = 1.0;
-    const IVGShapes hits = ActivePage().ShapesAtPoint(point.x, point.y, false, kReach).get_Shapes();
-    const int count = hits.get_Count();
-    if (count > 0) PickedShape = hits.get_Item(count);
-    return count > 0;
+    const IVGShape hit = TopShapeAt(point, false, kReach);
+    if (hit) PickedShape = hit;
+    return bool(hit);
 }
 
 bool PickInnerShapeAt(Point point) try {

@@ -4,6 +4,32 @@
 
 namespace brisel {
 
+IVGShapeRange RangeOf(const std::vector<IVGShape>& shapes) {
+    IVGShapeRange range = HostApp.CreateShapeRange();
+    for (const IVGShape& shape : shapes) range.Add(shape);
+    return range;
+}
+
+IVGShapeRange SelectArtworkOnPage() {
+    const IVGPage page = ActivePage();
+    const Bounds paper = BoundsOf(page);
+    page.SelectShapesInRectangle(paper.left, paper.bottom, paper.Right(), paper.Top(), true);
+    return HostApp.get_SelectionRange();
+}
+
+void SizePageTo(const IVGPage& page, const IVGShape& shape) {
+    // A straight line has no thickness, and a page must have one.
+    const auto side = [](double length) { return length < 0.001 ? 1 : length; };
+    page.SetSize(side(shape.get_Width()), side(shape.get_Height()));
+}
+
+void CentreOnPage(const IVGPage& page, const IVGShape& shape) {
+    page.Activate();
+    shape.MoveToLayer(page.get_ActiveLayer());
+    shape.Select();
+    shape.AlignToPageCenter(Align::Centre);
+}
+
 bool HasOwnOutline(ShapeType type) {
     using enum ShapeType;
     constexpr ShapeType kWithout[] = {Group,    Blend,         Ole,       Contour, Bevel,        DropShadow,

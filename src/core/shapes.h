@@ -2,6 +2,7 @@
 #pragma once
 
 #include <exception>
+#include <vector>
 
 #include "core/attempt.h"
 #include "host/application.h"
@@ -41,6 +42,15 @@ Bounds BoundsOf(const Object& object) {
 inline IVGShape CreateRectangle(const Bounds& box) {
     return ActiveLayer().CreateRectangle(box.left, box.bottom, box.Right(), box.Top());
 }
+
+IVGShapeRange RangeOf(const std::vector<IVGShape>& shapes);
+
+// Selects the unlocked shapes that reach into the active page, and returns them.
+IVGShapeRange SelectArtworkOnPage();
+// To exactly the shape's size.
+void SizePageTo(const IVGPage& page, const IVGShape& shape);
+// Moves the shape to the middle of the page, which becomes the active one, and selects it.
+void CentreOnPage(const IVGPage& page, const IVGShape& shape);
 
 // Effects, groups, OLE objects and symbols carry no outline of their own.
 bool HasOwnOutline(ShapeType type);
