@@ -1,5 +1,6 @@
 // The actions that paste after a click.
 #include "core/frame.h"
+#include "core/pick.h"
 #include "core/shapes.h"
 #include "quick/quick.h"
 
@@ -16,11 +17,8 @@ void PasteAtPoint() {
 }
 
 void ClickThenPaste() {
-    constexpr double kDefaultReach = -1;
     const std::optional<Point> click = ActiveDocument().GetUserClick(Cursor::Pick);
-    if (click &&
-        ActivePage().ShapesAtPoint(click->x, click->y, true, kDefaultReach).get_Shapes().get_Count() > 0)
-        ActiveLayer().Paste();
+    if (click && TopShapeAround(*click)) ActiveLayer().Paste();
 }
 
 }  // namespace brisel
