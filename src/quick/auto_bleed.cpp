@@ -35,7 +35,9 @@ bool HoldEffects(const IVGShapes& shapes) {
     for (const IVGShape& shape : shapes) {
         const ShapeType type = shape.get_Type();
         if (type == ShapeType::Group ? HoldEffects(shape.get_Shapes()) : !HasOwnOutline(type)) return true;
-        if (const IVGPowerClip container = shape.get_PowerClip(); container && HoldEffects(container.get_Shapes())) return true;
+        if (const IVGPowerClip container = shape.get_PowerClip();
+            container && HoldEffects(container.get_Shapes()))
+            return true;
     }
     return false;
 }
@@ -44,7 +46,8 @@ bool HoldEffects(const IVGShapes& shapes) {
 bool CanBeEnlarged(const IVGShape& shape, const BleedOptions& options) {
     if (shape.get_Type() == ShapeType::Text || shape.get_PowerClip()) return false;
     const bool fountain = shape.get_Fill().get_Type() == FillType::Fountain;
-    return (fountain ? options.enlargeFountains : options.enlargeSolids) && shape.get_Outline().get_Width() <= options.thickestOutline;
+    return (fountain ? options.enlargeFountains : options.enlargeSolids) &&
+           shape.get_Outline().get_Width() <= options.thickestOutline;
 }
 
 IVGShape Enlarged(const IVGShape& shape, const Bounds& bleed) {
@@ -95,7 +98,8 @@ IVGShape BledBitmap(const IVGShape& shape, const Bounds& bleed, const BleedOptio
     const IVGBitmap bitmap = trimmed.get_Bitmap();
     // A duotone cannot be rendered anew without losing its inks.
     if (!options.mergeBitmaps || bitmap.get_Mode() == ImageMode::Duotone) return whole.Group();
-    return whole.ConvertToBitmap(bitmap.get_Mode(), (bitmap.get_ResolutionX() + bitmap.get_ResolutionY()) / 2);
+    return whole.ConvertToBitmap(bitmap.get_Mode(),
+                                 (bitmap.get_ResolutionX() + bitmap.get_ResolutionY()) / 2);
 }
 
 }  // namespace

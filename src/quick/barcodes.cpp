@@ -33,7 +33,9 @@ void CopyThroughClipboard(const IVGShape& barcode) {
     constexpr int kFirstVersionWithEnhancedMetafiles = 17;
     barcode.Copy();
     ActiveDocument().ClearSelection();
-    ActiveLayer().PasteSpecial(HostApp.get_MajorVersion() >= kFirstVersionWithEnhancedMetafiles ? L"Enhanced Metafile" : L"Metafile");
+    ActiveLayer().PasteSpecial(HostApp.get_MajorVersion() >= kFirstVersionWithEnhancedMetafiles
+                                   ? L"Enhanced Metafile"
+                                   : L"Metafile");
 }
 
 // Bars in four inks would blur with the least misregister.
@@ -61,7 +63,8 @@ void Replace(const IVGShape& barcode) {
 }
 
 void ReplaceAmong(const IVGShapeRange& shapes) {
-    for (const IVGShape& barcode : shapes.get_Shapes().FindShapes(L"", ShapeType::Ole, true, L"")) Replace(barcode);
+    for (const IVGShape& barcode : shapes.get_Shapes().FindShapes(L"", ShapeType::Ole, true, L""))
+        Replace(barcode);
 }
 
 }  // namespace

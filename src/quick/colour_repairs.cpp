@@ -7,7 +7,8 @@ namespace brisel {
 namespace {
 
 bool IsRichBlack(const IVGColor& colour) {
-    return colour.get_IsCMYK() && colour.get_Black() >= 85 && colour.get_Cyan() >= 70 && colour.get_Magenta() >= 60 && colour.get_Yellow() >= 60;
+    return colour.get_IsCMYK() && colour.get_Black() >= 85 && colour.get_Cyan() >= 70 &&
+           colour.get_Magenta() >= 60 && colour.get_Yellow() >= 60;
 }
 
 // The colours change places; the stops stay where they are.
@@ -22,18 +23,21 @@ void Reverse(const IVGFountainFill& fountain) {
 
 void ReverseGradient() {
     for (const IVGShape& shape : HostApp.get_SelectionRange())
-        if (const IVGFill fill = shape.get_Fill(); fill.get_Type() == FillType::Fountain) Reverse(fill.get_Fountain());
+        if (const IVGFill fill = shape.get_Fill(); fill.get_Type() == FillType::Fountain)
+            Reverse(fill.get_Fountain());
 }
 
 void RemoveWhiteOverprint() {
     ForEachShapeInDocument([](const IVGShape& shape) {
         if (shape.get_OverprintFill() && FillColour(shape).get_IsWhite()) shape.put_OverprintFill(false);
-        if (shape.get_OverprintOutline() && OutlineColour(shape).get_IsWhite()) shape.put_OverprintOutline(false);
+        if (shape.get_OverprintOutline() && OutlineColour(shape).get_IsWhite())
+            shape.put_OverprintOutline(false);
     });
 }
 
 void RichBlackToK() {
-    const IVGColor pureBlack = HostApp.CreateCMYKColor(0, 0, 0, 100), rgbBlack = HostApp.CreateRGBColor(0, 0, 0);
+    const IVGColor pureBlack = HostApp.CreateCMYKColor(0, 0, 0, 100),
+                   rgbBlack = HostApp.CreateRGBColor(0, 0, 0);
     ForEachShapeInDocument([&](const IVGShape& shape) {
         for (const IVGColor& colour : {FillColour(shape), OutlineColour(shape)})
             if (IsRichBlack(colour) || colour.IsSame(rgbBlack)) colour.CopyFrom(pureBlack);

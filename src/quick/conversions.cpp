@@ -9,7 +9,9 @@ namespace brisel {
 void AllToCurves() {
     ForEachPage([] {
         CollectShapes(Collect::Page);
-        for (const IVGShape& effect : WorkShapes.get_Shapes().FindShapes(L"", ShapeType::CustomEffect, true, L"")) effect.BreakApart();
+        for (const IVGShape& effect :
+             WorkShapes.get_Shapes().FindShapes(L"", ShapeType::CustomEffect, true, L""))
+            effect.BreakApart();
         CollectShapes(Collect::Page);
         ConvertAllToCurves(WorkShapes);
     });

@@ -22,7 +22,8 @@ void AutoPaginate() {
     // A document's only page takes the first object itself.
     const bool reuseStart = PageCount() == 1;
     int number = start.get_Index();
-    ActiveDocument().InsertPagesSized(objects.get_Count() - reuseStart, false, number, start.get_Width(), start.get_Height());
+    ActiveDocument().InsertPagesSized(objects.get_Count() - reuseStart, false, number, start.get_Width(),
+                                      start.get_Height());
     number -= reuseStart;
     for (const IVGShape& object : objects) {
         const IVGPage page = PageAt(++number);

@@ -11,8 +11,13 @@ protected:
         NewDocument();
     }
 
-    ShapePtr Card(const std::string& keys) { return Draw(R"({"x": 20, "y": 30, "width": 50.8, "height": 25.4, )" + keys + "}"); }
-    ShapePtr Photograph() { return Card(R"("type": "bitmap", "pixels": {"mode": "cmyk", "width": 600, "height": 301, "colour": "red"})"); }
+    ShapePtr Card(const std::string& keys) {
+        return Draw(R"({"x": 20, "y": 30, "width": 50.8, "height": 25.4, )" + keys + "}");
+    }
+    ShapePtr Photograph() {
+        return Card(
+            R"("type": "bitmap", "pixels": {"mode": "cmyk", "width": 600, "height": 301, "colour": "red"})");
+    }
 
     // Runs it on a shape between two others, and returns what has taken its place.
     ShapePtr Bleed(const ShapePtr& shape) {
@@ -40,7 +45,8 @@ TEST_F(AutoBleed, EnlargesOnlyPlainObjectsWithAThinOutline) {
         {R"("type": "rectangle", "fill": "red", "outline": {"width": 0.5})", true},
         {R"("type": "rectangle", "fill": "red", "outline": {"width": 0.6})", false},
         {R"("type": "rectangle", "fill": {"fountain": "linear", "stops": ["red", "GRAY,USER,9"]})", false},
-        {R"("type": "rectangle", "contents": [{"type": "ellipse", "x": 0, "y": 0, "width": 99, "height": 99, "fill": "red"}])", false},
+        {R"("type": "rectangle", "contents": [{"type": "ellipse", "x": 0, "y": 0, "width": 99, "height": 99, "fill": "red"}])",
+         false},
     };
     for (const auto& [keys, enlarged] : cases) {
         const ShapePtr card = Card(keys), result = Bleed(card);
@@ -48,7 +54,8 @@ TEST_F(AutoBleed, EnlargesOnlyPlainObjectsWithAThinOutline) {
         EXPECT_EQ(card->InDocument() == nullptr, enlarged) << keys;
         EXPECT_EQ(result->Look() == card->Look(), enlarged) << keys;
     }
-    const ShapePtr text = Draw(R"({"type": "text", "x": 20, "y": 30, "text": "国", "size": 72, "fill": "red"})");
+    const ShapePtr text =
+        Draw(R"({"type": "text", "x": 20, "y": 30, "text": "国", "size": 72, "fill": "red"})");
     const ShapePtr result = Bleed(text);
     EXPECT_EQ(text->Parent(), result.get());
 }
@@ -68,13 +75,16 @@ TEST_F(AutoBleed, TrimsABitmapAndMergesItAtItsMeanResolution) {
 }
 
 TEST_F(AutoBleed, RefusesEffectsAndABleedThatIsNone) {
-    const ShapePtr symbol = Draw(R"({"type": "symbol", "shapes": [{"type": "curve", "path": "M 0 0 L 9 9"}]})");
+    const ShapePtr symbol =
+        Draw(R"({"type": "symbol", "shapes": [{"type": "curve", "path": "M 0 0 L 9 9"}]})");
     const ShapePtr container = Clip(Rectangle(0, 0, 9, 9), {symbol}), plain = Rectangle(0, 0, 9, 9);
     container->Set(&ShapeState::contentsLocked, false);
     const std::string before = Snapshot();
     Select(container);
     Command("自动出血");
-    EXPECT_THAT(MessageBoxes(), ElementsAre(testing::FieldsAre("Brisel->温馨提示！", "本功能暂不支持,出血对象含有CDR特殊效果！", MB_ICONINFORMATION)));
+    EXPECT_THAT(MessageBoxes(),
+                ElementsAre(testing::FieldsAre(
+                    "Brisel->温馨提示！", "本功能暂不支持,出血对象含有CDR特殊效果！", MB_ICONINFORMATION)));
     for (const char* width : {"0", "-3", "abc"}) {
         SetSetting("Bleed", "Out_L", width);
         Select(plain);

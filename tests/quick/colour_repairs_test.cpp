@@ -30,7 +30,8 @@ TEST_F(ColourRepairs, ReverseGradientSwapsTheColoursAndKeepsThePositions) {
             reversed.stops.push_back({position, Colour::Grey(count - 1 - i)});
         }
         const ShapePtr shape = Rectangle(0, 0, 9, 9), member = Rectangle(0, 0, 9, 9);
-        shape->EditStyle().fill = member->EditStyle().fill = {.type = FillType::Fountain, .fountain = fountain};
+        shape->EditStyle().fill =
+            member->EditStyle().fill = {.type = FillType::Fountain, .fountain = fountain};
         Select({shape, GroupOf({member}), Rectangle(0, 0, 9, 9)});
         ExpectOneUndoStep([&] { Command("渐变反向"); });
         EXPECT_EQ(*shape->Look().fill.fountain, reversed);
@@ -44,15 +45,17 @@ TEST_F(ColourRepairs, OnlyWhiteLosesItsOverprint) {
     const ShapePtr pale = Buried("CMYK,USER,0,0,1,0,0");
     AddPage();
     ExpectOneUndoStep([&] { Command("白色叠印"); });
-    for (const ShapePtr& white : whites) EXPECT_FALSE(white->State().overprintFill || white->State().overprintOutline);
+    for (const ShapePtr& white : whites)
+        EXPECT_FALSE(white->State().overprintFill || white->State().overprintOutline);
     EXPECT_TRUE(pale->State().overprintFill && pale->State().overprintOutline);
 }
 
 TEST_F(ColourRepairs, RichAndRgbBlackBecomePureBlack) {
     const std::pair<const char*, bool> cases[] = {
-        {"CMYK,USER,70,60,60,85,0", true}, {"RGB,USER,0,0,0", true}, {"CMYK,USER,69,60,60,100,0", false},
-        {"CMYK,USER,70,59,60,100,0", false}, {"CMYK,USER,70,60,59,100,0", false}, {"CMYK,USER,100,100,100,84,0", false},
-        {"RGB,USER,1,0,0", false}, {"REGISTRATION,USER,All,100", false}};
+        {"CMYK,USER,70,60,60,85,0", true},   {"RGB,USER,0,0,0", true},
+        {"CMYK,USER,69,60,60,100,0", false}, {"CMYK,USER,70,59,60,100,0", false},
+        {"CMYK,USER,70,60,59,100,0", false}, {"CMYK,USER,100,100,100,84,0", false},
+        {"RGB,USER,1,0,0", false},           {"REGISTRATION,USER,All,100", false}};
     Shapes shapes;
     for (const auto& [colour, rich] : cases) shapes.push_back(Buried(colour));
     AddPage();

@@ -33,7 +33,8 @@ TEST_F(PageActions, AutoPaginateGivesEachObjectAPageOfItsSize) {
         NewDocument();
         for (int i = 1; i < pages; ++i) AddPage();
         GoToPage(std::min(pages, 2));
-        const Shapes objects{Rectangle(50, 50, 30, 20), Rectangle(0, 0, 10, 40), Draw(R"({"type": "curve", "path": "M 0 0 L 9 0"})")};
+        const Shapes objects{Rectangle(50, 50, 30, 20), Rectangle(0, 0, 10, 40),
+                             Draw(R"({"type": "curve", "path": "M 0 0 L 9 0"})")};
         Select(objects);
         ExpectOneUndoStep([&] { Command("自动分页"); });
         EXPECT_EQ(Doc().Pages().size(), pages == 1 ? 3u : 7u);

@@ -1,0 +1,98 @@
+// Personalised paste: pastes the clipboard onto a target, and fits it there.
+#include "arrange/alignment_radios.h"
+#include "arrange/arrange.h"
+#include "core/frame.h"
+#include "core/messages.h"
+#include "core/pick.h"
+#include "core/shapes.h"
+#include "core/tool_window.h"
+#include "res/arrange.h"
+
+namespace brisel {
+namespace {
+
+struct PasteOptions {
+    bool inFront, keepTarget, takeSize, takeAngle, insideGroups;
+    Align alignment;
+};
+
+// As if it had not been turned.
+Bounds UprightBounds(const IVGShape& shape) {
+    const TemporaryShape upright(shape.Duplicate());
+    upright.Rotate(-upright.get_RotationAngle());
+    return upright.GetBoundingBox();
+}
+
+void PasteOntoTarget(const IVGShape& target, const PasteOptions& options) {
+    ActiveLayer().Paste();
+    const IVGShape pasted = HostApp.get_SelectionRange().Group();
+    if (!pasted) return ShowMessage(L"没有粘贴对象！", kHintCaption, Icon::Information);
+    if (options.inFront)
+        pasted.OrderFrontOf(target);
+    else
+        pasted.OrderBackOf(target);
+    if (options.takeSize) {
+        // A target that is a straight line leaves the other dimension as it is.
+        const Bounds size = UprightBounds(target);
+        pasted.SetSize(size.width > 0 ? size.width : pasted.get_Width(),
+                       size.height > 0 ? size.height : pasted.get_Height());
+    }
+    if (options.takeAngle) pasted.Rotate(target.get_RotationAngle() - pasted.get_RotationAngle());
+    if (options.alignment != Align::None) pasted.AlignToShape(options.alignment, target);
+    if (!options.keepTarget) target.Delete();
+}
+
+void PasteOntoClickedTarget(const PasteOptions& options) {
+    const std::optional<Point> click = ActiveDocument().GetUserClick(Cursor::Pick);
+    if (!click) return;
+    // A placeholder is often an empty frame, which a pick finds only at its outline.
+    const IVGShape frame = TopShapeAround(*click);
+    if (!frame) return;
+    const bool picked = options.insideGroups ? PickInnerShapeAt(*click) : PickTopShapeAt(*click);
+    const BatchMode batch;
+    PasteOntoTarget(picked ? PickedShape : frame, options);
+}
+
+constexpr AlignmentRadios kVerticalRadios{{{kPasteTopRadio, Align::Top},
+                                           {kPasteMiddleRadio, Align::VerticalCentre},
+                                           {kPasteBottomRadio, Align::Bottom}}};
+constexpr AlignmentRadios kHorizontalRadios{{{kPasteLeftRadio, Align::Left},
+                                             {kPasteCentreRadio, Align::HorizontalCentre},
+                                             {kPasteRightRadio, Align::Right}}};
+
+class CustomPaste : public ToolWindow {
+public:
+    CustomPaste() : ToolWindow({kPasteDialog, L"CopyDg", OnClose::Hide, Drain::No}) {}
+
+private:
+    void OnCreate() override {
+        kVerticalRadios.ShowPictures(*this);
+        kHorizontalRadios.ShowPictures(*this);
+        for (const int id : {kPasteNoVerticalRadio, kPasteNoHorizontalRadio, kPasteInFrontBox, kPasteKeepBox,
+                             kPasteInsideGroupsBox})
+            Tick(id);
+    }
+
+    PasteOptions ReadOptions() const {
+        return {.inFront = Ticked(kPasteInFrontBox),
+                .keepTarget = Ticked(kPasteKeepBox),
+                .takeSize = Ticked(kPasteSizeBox),
+                .takeAngle = Ticked(kPasteAngleBox),
+                .insideGroups = Ticked(kPasteInsideGroupsBox),
+                .alignment = kVerticalRadios.Chosen(*this) | kHorizontalRadios.Chosen(*this)};
+    }
+
+    void OnClick(int id) override {
+        if (id == kPasteSelectedButton)
+            RunFramed({L"粘贴在当前选择", Needs::OneObject},
+                      [&] { PasteOntoTarget(HostApp.get_ActiveShape(), ReadOptions()); });
+        if (id == kPasteClickedButton)
+            RunFramed({L"粘贴在指定对象"}, [&] { PasteOntoClickedTarget(ReadOptions()); });
+    }
+} CustomPasteWindow;
+
+}  // namespace
+
+void OpenCustomPaste() { CustomPasteWindow.Open(); }
+
+}  // namespace brisel
