@@ -93,7 +93,10 @@ public:
     IVGCrossPoints GetCrossPoints(const IVGSubPath& other) const {
         return Call<IVGCrossPoints>(L"GetCrossPoints", other, Offset::Distance);
     }
-    void AddNodeAt(double distance) const { Call(L"AddNodeAt", distance, Offset::Distance); }
+    // Where there is a node already, or beyond an end, it adds none and returns that one.
+    IVGNode AddNodeAt(double distance) const {
+        return Call<IVGNode>(L"AddNodeAt", distance, Offset::Distance);
+    }
     void AppendLineSegment(Point end) const { Call(L"AppendLineSegment", end.x, end.y, true); }
     void AppendCurveSegment(Point end, Point control1, Point control2) const {
         Call(L"AppendCurveSegment", end.x, end.y, control1.x, control1.y, control2.x, control2.y, true);

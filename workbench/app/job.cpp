@@ -14,6 +14,7 @@
 #include "formats/document_file.h"
 #include "formats/files.h"
 #include "geometry/error.h"
+#include "model/curve.h"
 #include "model/editing.h"
 
 namespace workbench {
@@ -67,6 +68,14 @@ struct Player {
             if (named.size() == before) throw Error("the page has no shape named \"" + name + "\"");
         }
         Doc().Select(named);
+    }
+
+    void SelectNodes(const Words& numbers) const {
+        const ShapePtr shape = Doc().ActiveShape();
+        if (!shape) throw Error("nothing is selected");
+        std::vector<size_t> nodes;
+        for (const std::string& number : numbers) nodes.push_back(size_t(Parse<int>(number) - 1));
+        Curve(shape).Select(nodes);
     }
 
     void Show(const std::string& control) {
@@ -128,6 +137,7 @@ const Step kSteps[] = {
 
     {"page", "N", [](Player& p, const Words& w) { p.host.Act([&] { p.ActivatePage(Parse<int>(w[0])); }); }},
     {"select", "NAME...", [](Player& p, const Words& w) { p.host.Act([&] { p.Select(w); }); }},
+    {"select-nodes", "N...", [](Player& p, const Words& w) { p.host.Act([&] { p.SelectNodes(w); }); }},
     {"copy", "", [](Player& p, const Words&) { p.host.application.Copy(p.Selection()); }},
     {"duplicate", "", [](Player& p, const Words&) {
         p.host.Act([&] { p.Doc().Select(Duplicate(p.Selection(), {})); });

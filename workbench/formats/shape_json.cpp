@@ -20,8 +20,9 @@ constexpr std::pair<const char*, bool ShapeState::*> kFlags[] = {
 };
 
 Path ReadFigure(ShapeType type, Fields& fields) {
-    if (type == ShapeType::Group) return {};
-    if (fields.Optional("path") || type == ShapeType::Curve || type == ShapeType::Polygon)
+    if (HasMembers(type)) return {};
+    if (fields.Optional("path") || type == ShapeType::Curve || type == ShapeType::Polygon ||
+        type == ShapeType::PerfectShape)
         return fields["path"].Parsed(ParsePath);
     if (type == ShapeType::Guide) return {{{{{ReadCorner(fields)}}}}};
     const Box box = ReadBox(fields);
@@ -44,7 +45,7 @@ void WriteBody(Json& json, const Body& body, ShapeWriting& writing) {
     if (const auto* text = dynamic_cast<const TextBody*>(&body)) return WriteText(json, *text);
     if (const auto* bitmap = dynamic_cast<const BitmapBody*>(&body))
         return WriteBitmap(json, *bitmap, writing);
-    if (body.type != ShapeType::Group) json["path"] = PathText(body.path);
+    if (!HasMembers(body.type)) json["path"] = PathText(body.path);
 }
 
 Matrix ReadMatrix(const Field& field) {
@@ -67,7 +68,7 @@ ShapePtr ReadShape(Fields fields, const ShapeReading& reading) {
     for (const auto& [key, flag] : kFlags) fields.Read(key, state.*flag);
 
     const auto shape = std::make_shared<Shape>(std::move(state));
-    if (shape->Type() == ShapeType::Group) ReadShapes(fields["shapes"], shape->members, reading);
+    if (HasMembers(shape->Type())) ReadShapes(fields["shapes"], shape->members, reading);
     if (const auto contents = fields.Optional("contents")) ReadShapes(*contents, shape->contents, reading);
     if (const auto angle = fields.Optional("rotation"))
         shape->Transform(Matrix::Rotation(angle->Number(), shape->Bounds().Centre()));
@@ -86,7 +87,7 @@ Json WriteShape(const Shape& shape, ShapeWriting& writing) {
         if (state.*text != plain.*text) json[key] = state.*text;
     for (const auto& [key, flag] : kFlags)
         if (state.*flag != plain.*flag) json[key] = state.*flag;
-    if (shape.Type() == ShapeType::Group) json["shapes"] = WriteShapes(shape.members, writing);
+    if (HasMembers(shape.Type())) json["shapes"] = WriteShapes(shape.members, writing);
     if (!shape.contents.empty()) json["contents"] = WriteShapes(shape.contents, writing);
     return json;
 }

@@ -3,8 +3,6 @@
 namespace workbench {
 namespace {
 
-constexpr double kHitTolerance = 0.001;
-
 // How far along the tangents a Bézier's control points lie when it stands for an arc of the unit circle.
 double ArcHandle(double degrees) { return 4.0 / 3 * std::tan(Radians(degrees) / 4); }
 
@@ -20,10 +18,26 @@ void AddExtremes(Box& box, const Segment& segment, double Point::*axis) {
         if (t > 0 && t < 1) box.Add(segment.At(t));
 }
 
-double DistanceToLine(Point point, Point a, Point b) {
-    const double squared = Dot(b - a, b - a);
-    const double t = squared > 0 ? std::clamp(Dot(point - a, b - a) / squared, 0.0, 1.0) : 0;
-    return Distance(point, a + (b - a) * t);
+// How often the segment passes upwards to the right of the point, less how often downwards.
+int Winding(const Segment& segment, Point point) {
+    const Box hull = segment.Hull();
+    if (hull.right < point.x || hull.top < point.y || hull.bottom > point.y) return 0;
+    if (hull.left <= point.x && !segment.Flat()) {
+        const auto [first, second] = segment.SplitAt(0.5);
+        return Winding(first, point) + Winding(second, point);
+    }
+    const Point a = segment.start, b = segment.end;
+    if ((a.y > point.y) == (b.y > point.y) || point.x >= a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y))
+        return 0;
+    return a.y < b.y ? 1 : -1;
+}
+
+double Nearest(const Segment& segment, Point point, double limit) {
+    if (!segment.Hull().Grown(limit).Contains(point)) return limit;
+    if (segment.Flat())
+        return std::min(limit, Distance(point, NearestOnLine(point, segment.start, segment.end)));
+    const auto [first, second] = segment.SplitAt(0.5);
+    return Nearest(second, point, Nearest(first, point, std::min(limit, Distance(point, first.end))));
 }
 
 }  // namespace
@@ -32,6 +46,42 @@ Point Segment::At(double t) const {
     const double u = 1 - t;
     if (!curved) return start + (end - start) * t;
     return start * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) + end * (t * t * t);
+}
+
+std::pair<Segment, Segment> Segment::SplitAt(double t) const {
+    const auto between = [t](Point a, Point b) { return a + (b - a) * t; };
+    if (!curved) return {{start, {}, {}, At(t), false}, {At(t), {}, {}, end, false}};
+    const Point first = between(start, control1), middle = between(control1, control2),
+                last = between(control2, end);
+    const Point before = between(first, middle), after = between(middle, last), at = between(before, after);
+    return {{start, first, before, at, true}, {at, after, last, end, true}};
+}
+
+Segment Segment::Transformed(const Matrix& matrix) const {
+    if (!curved) return {matrix(start), {}, {}, matrix(end), false};
+    return {matrix(start), matrix(control1), matrix(control2), matrix(end), true};
+}
+
+Box Segment::Hull() const {
+    Box hull = Box::Between(start, end);
+    if (curved) hull.Add(Box::Between(control1, control2));
+    return hull;
+}
+
+bool Segment::Flat() const {
+    // Far from the page it is looser, or halving would never end.
+    const double tolerance = std::max(1e-5, 1e-9 * Distance(start, {}));
+    const Point third = (end - start) * (1.0 / 3);
+    return !curved || !(Distance(control1, start + third) + Distance(control2, end - third) > tolerance);
+}
+
+void Subpath::Reverse() {
+    std::vector<Node> reversed;
+    for (size_t i = nodes.size(); i > 0; --i) {
+        const Segment leaving = SegmentAt(i % nodes.size());
+        reversed.push_back({leaving.start, leaving.curved, leaving.control2, leaving.control1});
+    }
+    nodes = std::move(reversed);
 }
 
 void Subpath::Close() {
@@ -78,6 +128,11 @@ Path Path::Transformed(const Matrix& matrix) const {
     return result;
 }
 
+void Path::ReverseClosed() {
+    for (Subpath& subpath : subpaths)
+        if (subpath.closed) subpath.Reverse();
+}
+
 Box Path::Bounds(const Matrix& matrix) const {
     Box box;
     for (const Subpath& subpath : subpaths) {
@@ -85,8 +140,7 @@ Box Path::Bounds(const Matrix& matrix) const {
         for (size_t i = 0; i < subpath.SegmentCount(); ++i) {
             const Segment s = subpath.SegmentAt(i);
             if (!s.curved) continue;
-            const Segment placed{matrix(s.start), matrix(s.control1), matrix(s.control2), matrix(s.end),
-                                 true};
+            const Segment placed = s.Transformed(matrix);
             if (box.Contains(placed.control1) && box.Contains(placed.control2)) continue;
             AddExtremes(box, placed, &Point::x);
             AddExtremes(box, placed, &Point::y);
@@ -97,27 +151,19 @@ Box Path::Bounds(const Matrix& matrix) const {
 
 bool Path::Encloses(Point point) const {
     int winding = 0;
-    for (const Subpath& subpath : subpaths) {
-        if (!subpath.closed) continue;
-        const std::vector<Point> ring = subpath.Flattened(kHitTolerance);
-        for (size_t i = 1; i < ring.size(); ++i) {
-            const Point a = ring[i - 1], b = ring[i];
-            if ((a.y > point.y) != (b.y > point.y) &&
-                point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y))
-                winding += a.y < b.y ? 1 : -1;
-        }
-    }
+    for (const Subpath& subpath : subpaths)
+        for (size_t i = 0; subpath.closed && i < subpath.SegmentCount(); ++i)
+            winding += Winding(subpath.SegmentAt(i), point);
     return nonZero ? winding != 0 : winding % 2 != 0;
 }
 
-double Path::DistanceTo(Point point) const {
-    double nearest = Box::kFar;
+double Path::DistanceTo(Point point, double limit) const {
     for (const Subpath& subpath : subpaths) {
-        const std::vector<Point> line = subpath.Flattened(kHitTolerance);
-        for (size_t i = 0; i < line.size(); ++i)
-            nearest = std::min(nearest, DistanceToLine(point, line[i ? i - 1 : 0], line[i]));
+        if (!subpath.nodes.empty()) limit = std::min(limit, Distance(point, subpath.nodes[0].at));
+        for (size_t i = 0; i < subpath.SegmentCount(); ++i)
+            limit = Nearest(subpath.SegmentAt(i), point, limit);
     }
-    return nearest;
+    return limit;
 }
 
 Path RectanglePath(Point a, Point b, std::array<int, 4> rounding) {

@@ -19,6 +19,12 @@ struct Node {
 // A cubic Bézier, or with `curved` off the line between its ends.
 struct Segment {
     Point At(double t) const;
+    std::pair<Segment, Segment> SplitAt(double t) const;
+    Segment Transformed(const Matrix& matrix) const;
+    // Around its ends and control points, and so around all of it.
+    Box Hull() const;
+    // Whether its chord, walked at an even pace, can stand for it. Halving soon makes any segment so.
+    bool Flat() const;
 
     Point start, control1, control2, end;
     bool curved;
@@ -31,6 +37,8 @@ struct Subpath {
     }
     // Merges a last node that lies on the first.
     void Close();
+    // Of a closed subpath: the first node stays the first.
+    void Reverse();
 
     size_t SegmentCount() const { return nodes.size() < 2 && !closed ? 0 : nodes.size() - !closed; }
     // The one that starts at that node.
@@ -46,10 +54,13 @@ struct Subpath {
 struct Path {
     Subpath& MoveTo(Point start) { return subpaths.emplace_back(Subpath{{{start}}}); }
     Path Transformed(const Matrix& matrix) const;
+    // Turns the closed subpaths round, so that in a mirror they run the way they did.
+    void ReverseClosed();
     Box Bounds(const Matrix& matrix = {}) const;
     // By the closed subpaths.
     bool Encloses(Point point) const;
-    double DistanceTo(Point point) const;
+    // Or the limit, if that is less.
+    double DistanceTo(Point point, double limit = Box::kFar) const;
     bool operator==(const Path&) const = default;
 
     std::vector<Subpath> subpaths;

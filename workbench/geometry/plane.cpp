@@ -11,6 +11,11 @@ Matrix About(Point centre, const Matrix& linear) {
 
 }  // namespace
 
+Point NearestOnLine(Point point, Point a, Point b) {
+    const double squared = Dot(b - a, b - a);
+    return a + (b - a) * (squared > 0 ? std::clamp(Dot(point - a, b - a) / squared, 0.0, 1.0) : 0);
+}
+
 Point Direction(double degrees) {
     degrees = std::fmod(degrees, 360);
     const Point direction{std::cos(Radians(degrees)), std::sin(Radians(degrees))};

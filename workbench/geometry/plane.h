@@ -26,6 +26,8 @@ struct Point {
 inline double Dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
 inline double Cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
 inline double Distance(Point a, Point b) { return std::sqrt(Dot(a - b, a - b)); }
+// Between the ends a and b.
+Point NearestOnLine(Point point, Point a, Point b);
 // The unit vector at an angle; exact at multiples of 90.
 Point Direction(double degrees);
 

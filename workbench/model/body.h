@@ -18,8 +18,29 @@ enum class ShapeType {
     Bitmap = 5,
     Text = 6,
     Group = 7,
-    Guide = 9
+    Guide = 9,
+    Blend = 10,
+    Extrude = 11,
+    Ole = 12,
+    Contour = 13,
+    Dimension = 14,
+    Bevel = 15,
+    DropShadow = 16,
+    Object3D = 17,
+    ArtisticMedia = 18,
+    Connector = 19,
+    Mesh = 20,
+    Table = 21,
+    CustomEffect = 22,
+    Symbol = 23,
+    PerfectShape = 26,
+    Eps = 27,
 };
+
+// Groups, and the effects and objects that are drawn by their members: the workbench has no live effects.
+constexpr bool HasMembers(ShapeType type) {
+    return type == ShapeType::Group || (type >= ShapeType::Blend && type != ShapeType::PerfectShape);
+}
 
 // The type's word in documents and in a job's results.
 std::string_view TypeWord(ShapeType type);

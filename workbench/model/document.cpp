@@ -100,6 +100,7 @@ ShapeList& Document::ActiveList() const {
 }
 
 void Document::Select(const Shapes& shapes) {
+    if (shapes.size() != 1 || shapes[0]->Id() != nodesOwner_) nodesOwner_ = 0;
     selection_.Clear();
     AddToSelection(shapes);
 }
@@ -113,6 +114,15 @@ void Document::AddToSelection(const Shapes& shapes) {
 void Document::Deselect(const Shape& shape) {
     selection_.Erase(shape);
     Touch();
+}
+
+std::vector<size_t> Document::SelectedNodes(const Shape& curve) const {
+    return curve.Id() == nodesOwner_ ? selectedNodes_ : std::vector<size_t>();
+}
+
+void Document::SelectNodes(const Shape& curve, std::vector<size_t> nodes) {
+    nodesOwner_ = curve.Id();
+    selectedNodes_ = std::move(nodes);
 }
 
 void Document::Forget(Shape& shape) {

@@ -64,6 +64,9 @@ public:
     void Deselect(const Shape& shape);
     // The last one selected, if any.
     ShapePtr ActiveShape() const { return selection_.empty() ? nullptr : selection_.back(); }
+    // Counted through the whole curve, from 0. They stay selected until something else is.
+    std::vector<size_t> SelectedNodes(const Shape& curve) const;
+    void SelectNodes(const Shape& curve, std::vector<size_t> nodes);
     // Drops from the selection what is leaving the document.
     void Forget(Shape& shape);
     void Forget(const Layer& layer);
@@ -99,6 +102,8 @@ private:
     IndexedList<Page> pages_;
     PagePtr master_, activePage_;
     IndexedList<Shape> selection_;
+    int nodesOwner_ = 0;
+    std::vector<size_t> selectedNodes_;
     std::map<std::string, ReferencePoint> savedSettings_;
     uint64_t revision_ = 0;
 };

@@ -76,6 +76,7 @@ void Shape::ForgetBounds() {
 }
 
 ShapeState& Shape::Edit() {
+    ++revision_;
     ForgetBounds();
     Document* document = InDocument();
     if (!document) return state_;
@@ -83,6 +84,7 @@ ShapeState& Shape::Edit() {
     if (std::exchange(recordedUnder_, document->history.Stamp()) != document->history.Stamp()) {
         document->history.Record([self = shared_from_this(), other = state_]() mutable {
             std::swap(self->state_, other);
+            ++self->revision_;
             self->ForgetBounds();
         });
     }
@@ -104,6 +106,7 @@ Body& Shape::OwnBody() {
 void Shape::Transform(const Matrix& matrix) {
     ShapeState& state = Edit();
     state.matrix = state.matrix.Then(matrix);
+    if (Type() == ShapeType::Curve && matrix.Determinant() < 0) EditBody().path.ReverseClosed();
     if (state.rotationCentre) state.rotationCentre = matrix(*state.rotationCentre);
     if (const double scale = std::sqrt(std::abs(matrix.Determinant()));
         Look().outline.scalesWithShape && scale != 1)

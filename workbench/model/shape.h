@@ -82,6 +82,8 @@ public:
     Path Contours() const { return state_.body->Contours().Transformed(state_.matrix); }
     const Box& Bounds() const;
 
+    // Grows with every change to its state.
+    uint64_t Revision() const { return revision_; }
     // Each gives what may be changed right now; ask again for a later change.
     ShapeState& Edit();
     Style& EditStyle();
@@ -117,7 +119,7 @@ private:
     ShapeState state_;
     ShapeList* list_ = nullptr;
     mutable std::optional<Box> bounds_;
-    uint64_t recordedUnder_ = 0;
+    uint64_t recordedUnder_ = 0, revision_ = 0;
     int id_;
 };
 
