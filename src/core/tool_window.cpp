@@ -43,11 +43,7 @@ void ToolWindow::Open(int showCommand) {
 }
 
 void ToolWindow::Close() {
-    if (RECT place; traits_.section && !IsIconic(Handle()) && GetWindowRect(Handle(), &place)) {
-        const Settings section = Section();
-        section.Write(L"L", place.left);
-        section.Write(L"T", place.top);
-    }
+    StorePosition();
     Attempt([this] { OnClosing(); });
     if (traits_.onClose == OnClose::Hide)
         ShowWindow(Handle(), SW_HIDE);
@@ -60,6 +56,14 @@ void ToolWindow::Destroy() {
 }
 
 void ToolWindow::DestroyAll() { EnumThreadWindows(GetCurrentThreadId(), DestroyIfOurs, 0); }
+
+void ToolWindow::StorePosition() const {
+    if (RECT place; traits_.section && !IsIconic(Handle()) && GetWindowRect(Handle(), &place)) {
+        const Settings section = Section();
+        section.Write(L"L", place.left);
+        section.Write(L"T", place.top);
+    }
+}
 
 POINT ToolWindow::StoredPosition(const Settings& section) const {
     const int top = section.Integer(L"T");

@@ -38,6 +38,7 @@ protected:
     virtual void OnClosing() {}
 
     Settings Section() const { return Settings(traits_.section); }
+    void StorePosition() const;
 
 private:
     void OnCloseRequest() override { Close(); }

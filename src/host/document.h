@@ -10,6 +10,7 @@ namespace brisel {
 class IVGPage : public HostObject {
 public:
     int get_Index() const { return Get<int>(L"Index"); }
+    std::wstring get_Name() const { return Get<std::wstring>(L"Name"); }
     void put_Name(std::wstring_view value) const { Put(L"Name", value); }
     double get_Width() const { return Get<double>(L"Width"); }
     double get_Height() const { return Get<double>(L"Height"); }

@@ -72,6 +72,7 @@ ShapePtr AddGuide(const LayerObject& layer, Point through, double degrees) {
 // clang-format off
 const Table<Page> pageTable("Page", {
     Get("Index", [](Page& page) { return page.InDocument()->NumberOf(page); }),
+    Get("Name", [](Page& page) { return page.Name(); }),
     Put("Name", [](Page& page, std::string name) { page.SetName(name); }),
     Get("Width", [](Page& page) { return page.Width(); }),
     Get("Height", [](Page& page) { return page.Height(); }),
