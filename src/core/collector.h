@@ -17,9 +17,9 @@ void CollectShapes(Collect source);
 
 // Runs `work` on the collected shapes of every page.
 template <class Work>
-void ForEachShapeInDocument(Work work) {
+void ForEachShapeInDocument(Work work, Collect source = Collect::Page) {
     ForEachPage([&] {
-        CollectShapes(Collect::Page);
+        CollectShapes(source);
         for (const IVGShape& shape : WorkShapes) work(shape);
     });
 }
