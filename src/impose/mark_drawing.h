@@ -1,0 +1,39 @@
+// Draws printer's marks on the active layer.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "host/application.h"
+#include "impose/mark_positions.h"
+
+namespace brisel {
+
+// A second pair of lines at a corner: on the trim lines of the top-left one, or an offset outside all four.
+enum class CornerCopies { None, FirstTrim, Doubled };
+
+struct MarkStyle {
+    double length = 3, offset = 3, bleed = 0, lineWidth = 0.1;
+    CornerCopies cornerCopies = CornerCopies::None;
+    bool crosses = true;
+    // One cross in the middle of an edge; else one near each of its ends.
+    bool centred = true;
+    // Crosses on the two shorter edges only.
+    bool onePair = false;
+    // Cyan, magenta, yellow, black.
+    std::array<bool, 4> inks = {true, true, true, true};
+    // Step wedges instead of solid patches.
+    bool wedges = false;
+    // Of the colour bar with the annotation; none leaves it at the page's origin.
+    std::optional<LayoutEdge> barEdge = LayoutEdge::Top;
+    std::wstring annotation;
+    // None draws no gripper label.
+    std::optional<LayoutEdge> gripperEdge;
+};
+
+// A crop mark at each position and at the corners, and whatever else the style asks for. Returns it all.
+IVGShapeRange DrawMarks(const Bounds& layout, std::span<const MarkPosition> positions,
+                        const MarkStyle& style);
+
+}  // namespace brisel

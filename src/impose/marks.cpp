@@ -1,0 +1,87 @@
+#include "impose/marks.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cwctype>
+
+#include "core/messages.h"
+#include "core/numbers.h"
+#include "impose/layout.h"
+#include "impose/placing.h"
+
+namespace brisel {
+namespace {
+
+constexpr wchar_t kMarksLayerName[] = L"角线";
+constexpr wchar_t kAnnotationSpace[] = L"  ";
+
+std::wstring JobName() {
+    constexpr std::wstring_view kExtension = L".cdr";
+    std::wstring name = ActiveDocument().get_FileName(), lowerCase = name;
+    std::ranges::transform(name, lowerCase.begin(), std::towlower);
+    if (lowerCase.find(kExtension, 1) != lowerCase.npos) name.resize(name.size() - kExtension.size());
+    return name;
+}
+
+std::wstring Today() {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return IntToString(now.wYear) + L"-" + IntToString(now.wMonth) + L"-" + IntToString(now.wDay);
+}
+
+std::wstring Annotation(const CropMarkOptions& options) {
+    std::wstring text = options.withFileName ? JobName() : L"";
+    if (options.withDate) text += kAnnotationSpace + Today();
+    return text + kAnnotationSpace + options.note;
+}
+
+IVGLayer MarksLayer() {
+    const IVGPage page = ActivePage();
+    const IVGLayer layer = page.get_Layers().Find(kMarksLayerName);
+    return layer ? layer : page.CreateLayer(kMarksLayerName);
+}
+
+void FitPageTo(const IVGShapeRange& artwork) {
+    const IVGPage page = ActivePage();
+    page.SetSize(artwork.get_Width(), artwork.get_Height());
+    PutTopLeftAt(artwork, {page.get_Left(), page.get_Top()});
+}
+
+void MarkSelection(const CropMarkOptions& options) {
+    const IVGShapeRange selection = HostApp.get_SelectionRange();
+    const Bounds layout = BoundsOf(selection);
+    if (layout.width == 0 && layout.height == 0) return;
+    std::vector<Bounds> pieces;
+    for (const IVGShape& piece : selection) pieces.push_back(piece.GetBoundingBox());
+
+    MarkStyle style = options.style;
+    style.annotation = Annotation(options);
+    const IVGShapeRange marks =
+        DrawMarks(layout, MarkPositions(layout, pieces, options.marked, style.bleed), style);
+    if (options.ownLayer) marks.MoveToLayer(MarksLayer());
+    if (options.grouped) marks.Group();
+    if (options.fitPage) {
+        marks.AddRange(selection);
+        FitPageTo(marks);
+    }
+}
+
+}  // namespace
+
+void PlaceCropMarks(const CropMarkOptions& options) {
+    if (!Attempt([&] { MarkSelection(options); })) ShowMessage(L"MK发生错误", L"出错了", Icon::Error);
+}
+
+void PlaceSheetMarks(std::span<const Bounds> pieces, double bleed, const std::wstring& pageName) {
+    const Bounds layout = EnclosingBox(pieces);
+    std::vector<Bounds> trimmed;
+    for (const Bounds& piece : pieces) trimmed.push_back(piece.Grown(-bleed));
+
+    MarkStyle style{.bleed = bleed, .annotation = JobName() + kAnnotationSpace + pageName};
+    // The bleed already keeps the marks off the finished piece.
+    if (bleed > 0) style.offset = 0;
+    DrawMarks(layout, MarkPositions(layout, trimmed, MarkedEdges::All, 0), style).Group();
+}
+
+}  // namespace brisel

@@ -1,0 +1,23 @@
+// Printer's marks around the selection, and around an imposed sheet.
+#pragma once
+
+#include "impose/mark_drawing.h"
+
+namespace brisel {
+
+struct CropMarkOptions {
+    // Its annotation is made of the three options below.
+    MarkStyle style;
+    bool withFileName = false, withDate = false;
+    std::wstring note;
+    MarkedEdges marked = MarkedEdges::Touched;
+    bool ownLayer = false, grouped = false, fitPage = false;
+};
+
+// Around the selection. Reports its own failure.
+void PlaceCropMarks(const CropMarkOptions& options);
+
+// Around pieces on the active page, given with their bleed. Between the corners only the cuts are marked.
+void PlaceSheetMarks(std::span<const Bounds> pieces, double bleed, const std::wstring& pageName);
+
+}  // namespace brisel
