@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/attempt.h"
+
 namespace brisel {
 
 // A list view in report mode. Rows and columns count from 0.
@@ -36,6 +38,21 @@ public:
 
 private:
     HWND list_;
+};
+
+// A list that is in view takes milliseconds over each new row, unless it is painted once at the end.
+class [[nodiscard]] PausedRedraw : Scope {
+public:
+    explicit PausedRedraw(HWND control) : control_(control) {
+        SendMessageW(control_, WM_SETREDRAW, FALSE, 0);
+    }
+    ~PausedRedraw() {
+        SendMessageW(control_, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(control_, nullptr, TRUE);
+    }
+
+private:
+    HWND control_;
 };
 
 // Fills the cell, but for a margin of two pixels.

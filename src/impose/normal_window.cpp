@@ -155,6 +155,7 @@ private:
         constexpr int kRowsInView = 7;
         const ListView list = PageList();
         const bool oddEven = Ticked(kAutoOddEvenBox);
+        const PausedRedraw paused(list.Handle());
         list.Clear();
         const int pageCount = PageCount();
         for (int number = 1; number <= pageCount && !Contains(PageAt(number).get_Name(), kSheetNameStart);
