@@ -1,0 +1,68 @@
+#include "preflight/check_settings.h"
+
+#include <algorithm>
+
+#include "core/numbers.h"
+#include "core/settings.h"
+#include "core/strings.h"
+
+namespace brisel::preflight {
+namespace {
+
+constexpr wchar_t kThresholdsKey[] = L"CF_Set";
+constexpr wchar_t kOptionsKey[] = L"Check_Op";
+constexpr wchar_t kDefaultThresholds[] = L"10000,72,0.001,2400,75,67,68,90,0.1,300,1200";
+constexpr wchar_t kDefaultOptions[] =
+    L"1,1,1,1,1,1,1,1,1,1,1,1,1,1,0,1,1,1,1,1,0,1,1,1,0,1,0,1,0,1,0,1,1,1,1,1";
+
+enum Threshold { kNodeLimit, kLowResolution, kHairline, kHighResolution, kFirstInk, kWidenedHairline = 8 };
+
+bool IsList(std::wstring_view text) { return Contains(text, L","); }
+
+std::vector<std::wstring> Entries(std::wstring_view stored, std::wstring_view defaults) {
+    std::vector<std::wstring> entries = SplitString(defaults, L",");
+    if (!IsList(stored)) return entries;
+    const std::vector<std::wstring> given = SplitString(stored, L",");
+    std::copy_n(given.begin(), std::min(given.size(), entries.size()), entries.begin());
+    return entries;
+}
+
+// An entry ends at a comma that was typed into it, which would move every later entry to another's place.
+std::wstring Joined(const std::vector<std::wstring>& entries) {
+    std::wstring list;
+    for (const std::wstring& entry : entries) list += entry.substr(0, entry.find(L',')) + L',';
+    list.pop_back();
+    return list;
+}
+
+}  // namespace
+
+StoredLists ReadStoredLists() {
+    const Settings section(kSection);
+    const std::wstring options = section.Text(kOptionsKey);
+    return {Entries(section.Text(kThresholdsKey), kDefaultThresholds), Entries(options, kDefaultOptions),
+            IsList(options)};
+}
+
+void WriteStoredLists(const std::vector<std::wstring>& thresholds, const std::vector<std::wstring>& options) {
+    const Settings section(kSection);
+    section.Write(kThresholdsKey, Joined(thresholds));
+    section.Write(kOptionsKey, Joined(options));
+}
+
+CheckSettings ReadCheckSettings(CornerFix corners) {
+    const auto [CheckThresholds, CheckOptions, stored] = ReadStoredLists();
+    CheckSettings settings{.stored = stored,
+                           .nodeLimit = ParseInteger(CheckThresholds[kNodeLimit]),
+                           .lowResolution = ParseInteger(CheckThresholds[kLowResolution]),
+                           .highResolution = ParseInteger(CheckThresholds[kHighResolution]),
+                           .hairline = ParseNumber(CheckThresholds[kHairline]),
+                           .widenedHairline = ParseNumber(CheckThresholds[kWidenedHairline]),
+                           .corners = corners};
+    for (size_t ink = 0; ink < settings.richBlack.size(); ++ink)
+        settings.richBlack[ink] = ParseInteger(CheckThresholds[kFirstInk + ink]);
+    for (size_t i = 0; i < kOptionCount; ++i) settings.options[i] = ParseInteger(CheckOptions[i]) == 1;
+    return settings;
+}
+
+}  // namespace brisel::preflight

@@ -1,0 +1,81 @@
+// What the preflight checker looks for, what it fixes, and its limits.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <string>
+#include <vector>
+
+namespace brisel::preflight {
+
+// Both preflight windows keep their one position here too.
+inline constexpr wchar_t kSection[] = L"ChkDg";
+
+// In the order in which they are stored.
+enum class Option {
+    TooManyNodes,
+    Hairlines,
+    LowResolution,
+    HighResolution,
+    RichBlack,
+    RotatedBitmaps,
+    CroppedBitmaps,
+    SpotColours,
+    FountainFills,
+    WhiteOverprint,
+    Transparencies,
+    Meshes,
+    DropShadows,
+    Fonts,
+    Curves,
+    CmykBitmaps,
+    RgbBitmaps,
+    GreyBitmaps,
+    DuotoneBitmaps,
+    BlackAndWhiteBitmaps,
+    RgbVectors,
+    Containers,
+    LooseContents,
+    LockedShapes,
+
+    WidenHairlines,
+    RevertSymbols,
+    BlackToK,
+    RemoveWhiteOverprint,
+    SpotToCmyk,
+    BreakUpShadows,
+    BreakUpTables,
+    LockContents,
+    Unlock,
+    DimensionsToCurves,
+};
+inline constexpr size_t kOptionCount = 36;
+
+// The two lists as the settings file holds them, each filled up with the defaults.
+struct StoredLists {
+    std::vector<std::wstring> thresholds, options;
+    bool hasOptions = false;
+};
+
+StoredLists ReadStoredLists();
+void WriteStoredLists(const std::vector<std::wstring>& thresholds, const std::vector<std::wstring>& options);
+
+enum class CornerFix { None, Mitre, Round };
+
+struct CheckSettings {
+    bool On(Option option) const { return options[size_t(option)]; }
+
+    std::bitset<kOptionCount> options;
+    // False while the options are the built-in ones.
+    bool stored = false;
+    int nodeLimit = 0;
+    int lowResolution = 0, highResolution = 0;
+    double hairline = 0, widenedHairline = 0;
+    // The least cyan, magenta, yellow and black.
+    std::array<int, 4> richBlack{};
+    CornerFix corners = CornerFix::None;
+};
+
+CheckSettings ReadCheckSettings(CornerFix corners);
+
+}  // namespace brisel::preflight

@@ -1,0 +1,32 @@
+// The words of a run's results: the summary, the category tree and the detail list.
+#pragma once
+
+#include <functional>
+
+#include "preflight/check_settings.h"
+#include "preflight/findings.h"
+
+namespace brisel::preflight {
+
+struct Category {
+    std::wstring text;
+    // None for the separator, which lists every finding.
+    std::function<bool(const Finding&)> holds;
+    // It stands under the last category that is not.
+    bool nested = false;
+};
+
+struct DetailRow {
+    int page;
+    // None for the page's heading.
+    const Finding* finding;
+};
+
+std::wstring SummaryText(const Results& results);
+std::vector<Category> BuildCategoryTree(const Results& results, const CheckSettings& settings);
+std::vector<DetailRow> DetailRows(const Results& results, const Category& category);
+std::wstring RowText(const Results& results, const DetailRow& row);
+// Whether its row is ticked off as fixed.
+bool ShowsMark(const Finding& finding);
+
+}  // namespace brisel::preflight

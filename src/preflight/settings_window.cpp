@@ -1,0 +1,103 @@
+#include "preflight/settings_window.h"
+
+#include "core/list_view.h"
+#include "core/numbers.h"
+#include "res/preflight.h"
+
+namespace brisel::preflight {
+namespace {
+
+// These two are in the order of the stored lists. The last options have no row, and are always stored as on.
+constexpr int kThresholdEdits[] = {
+    kPreflightNodeLimitEdit,      kPreflightLowResolutionEdit, kPreflightHairlineEdit,
+    kPreflightHighResolutionEdit, kPreflightCyanEdit,          kPreflightMagentaEdit,
+    kPreflightYellowEdit,         kPreflightBlackEdit,         kPreflightFixedWidthEdit,
+    kPreflightFixedLowEdit,       kPreflightFixedHighEdit};
+constexpr const wchar_t* kOptionRows[] = {
+    L"超大节点", L"细线边框", L"低精度图", L"高精度图", L"四色黑",   L"旋转位图", L"裁切位图",
+    L"查找专色", L"渐变填充", L"白色叠印", L"透明效果", L"网状效果", L"阴影效果", L"文档字体",
+    L"曲线轮廓", L"CMYK图",   L"RGB位图",  L"灰阶图",   L"双色图",   L"黑白图",   L"RGB矢量",
+    L"图框剪裁", L"未锁剪裁", L"锁定对象", L"细线边框", L"符号还原", L"转四色黑", L"白色叠印",
+    L"专转四色", L"打散阴影", L"打散表格", L"锁定剪裁", L"解除锁定"};
+constexpr int kOptionLists[] = {kPreflightCheckList, kPreflightFixList};
+
+// The other window has just stored it, so a top of 0 is meant.
+POINT SharedPosition(const Settings& section) {
+    return section.Usable() ? POINT{section.Integer(L"L"), section.Integer(L"T")} : POINT{70, 200};
+}
+
+void OpenAtSharedPosition(ToolWindow& window) {
+    if (window.IsOpen()) {
+        const POINT position = SharedPosition(Settings(kSection));
+        SetWindowPos(window.Handle(), nullptr, position.x, position.y, 0, 0,
+                     SWP_FRAMECHANGED | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    window.Open();
+}
+
+class PreflightSettingsDialog : public ToolWindow {
+public:
+    PreflightSettingsDialog() : ToolWindow({kPreflightSettingsDialog, kSection, OnClose::Hide}) {}
+
+    void OpenInPlaceOf(ToolWindow& caller) {
+        caller_ = &caller;
+        OpenAtSharedPosition(*this);
+    }
+
+private:
+    POINT StoredPosition(const Settings& section) const override { return SharedPosition(section); }
+
+    void OnCreate() override {
+        const StoredLists stored = ReadStoredLists();
+        for (size_t i = 0; i < std::size(kThresholdEdits); ++i)
+            SetText(kThresholdEdits[i], stored.thresholds[i]);
+        for (const int id : kOptionLists) PrepareList(ListView(Control(id)));
+        for (size_t i = 0; i < std::size(kOptionRows); ++i) {
+            const ListView list(
+                Control(Option(i) < Option::WidenHairlines ? kPreflightCheckList : kPreflightFixList));
+            list.Tick(list.AddRow({kOptionRows[i]}), ParseInteger(stored.options[i]) != 0);
+        }
+    }
+
+    // Two columns show every row without scrolling.
+    static void PrepareList(const ListView& list) {
+        RECT inside;
+        GetClientRect(list.Handle(), &inside);
+        list.SetExtendedStyle(LVS_EX_CHECKBOXES);
+        ListView_SetColumnWidth(list.Handle(), 0, inside.right / 2 - 1);
+    }
+
+    void OnClick(int id) override {
+        if (id == kPreflightMitreBox) Tick(kPreflightRoundBox, false);
+        if (id == kPreflightRoundBox) Tick(kPreflightMitreBox, false);
+    }
+
+    void OnClosing() override {
+        SavePreflightSettings();
+        OpenAtSharedPosition(*caller_);
+    }
+
+    void SavePreflightSettings() const {
+        std::vector<std::wstring> thresholds, options;
+        for (const int id : kThresholdEdits) thresholds.push_back(Text(id));
+        for (const int id : kOptionLists) {
+            const ListView list(Control(id));
+            for (int row = 0; row < list.RowCount(); ++row) options.push_back(IntToString(list.Ticked(row)));
+        }
+        options.resize(kOptionCount, L"1");
+        WriteStoredLists(thresholds, options);
+    }
+
+    ToolWindow* caller_ = nullptr;
+} PreflightSettingsWindow;
+
+}  // namespace
+
+void OpenPreflightSettings(ToolWindow& caller) { PreflightSettingsWindow.OpenInPlaceOf(caller); }
+
+CornerFix ChosenCornerFix() {
+    if (PreflightSettingsWindow.Ticked(kPreflightRoundBox)) return CornerFix::Round;
+    return PreflightSettingsWindow.Ticked(kPreflightMitreBox) ? CornerFix::Mitre : CornerFix::None;
+}
+
+}  // namespace brisel::preflight
