@@ -29,7 +29,7 @@ private:
 
     void OnCreate() override {
         Details().AddColumn(L"文档名", 200);
-        Details().SetExtendedStyle(LVS_EX_FULLROWSELECT);
+        Details().SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP);
         SetWindowPos(Details().Handle(), nullptr, 0, 0, 221, 250, SWP_NOMOVE | SWP_NOZORDER);
         Tick(kPreflightThisPageRadio);
     }

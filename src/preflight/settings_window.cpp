@@ -51,20 +51,12 @@ private:
         const StoredLists stored = ReadStoredLists();
         for (size_t i = 0; i < std::size(kThresholdEdits); ++i)
             SetText(kThresholdEdits[i], stored.thresholds[i]);
-        for (const int id : kOptionLists) PrepareList(ListView(Control(id)));
+        for (const int id : kOptionLists) ListView(Control(id)).SetExtendedStyle(LVS_EX_CHECKBOXES);
         for (size_t i = 0; i < std::size(kOptionRows); ++i) {
             const ListView list(
                 Control(Option(i) < Option::WidenHairlines ? kPreflightCheckList : kPreflightFixList));
             list.Tick(list.AddRow({kOptionRows[i]}), ParseInteger(stored.options[i]) != 0);
         }
-    }
-
-    // Two columns show every row without scrolling.
-    static void PrepareList(const ListView& list) {
-        RECT inside;
-        GetClientRect(list.Handle(), &inside);
-        list.SetExtendedStyle(LVS_EX_CHECKBOXES);
-        ListView_SetColumnWidth(list.Handle(), 0, inside.right / 2 - 1);
     }
 
     void OnClick(int id) override {
