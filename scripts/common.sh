@@ -6,7 +6,7 @@ wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 
 build_packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build ccache wine wine64
-    nlohmann-json3-dev libboost1.81-dev libagg-dev libstb-dev libz-mingw-w64-dev
+    nlohmann-json3-dev libboost1.81-dev libagg-dev libz-mingw-w64-dev
     fonts-wqy-microhei fonts-liberation2 fonts-wine)
 test_packages=(googletest python3 ghostscript qpdf poppler-utils psutils xvfb xauth xdotool imagemagick)
 

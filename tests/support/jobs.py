@@ -22,8 +22,8 @@ def rectangle(x, y, width, height, fill="CMYK,USER,100,0,0,0,0", **more):
     return {"type": "rectangle", "x": x, "y": y, "width": width, "height": height, "fill": fill, **more}
 
 
-def write_document(path, pages):
-    pathlib.Path(path).write_text(json.dumps({"pages": pages}, ensure_ascii=False), encoding="utf-8")
+def write_document(path, pages, **more):
+    pathlib.Path(path).write_text(json.dumps({"pages": pages, **more}, ensure_ascii=False), encoding="utf-8")
 
 
 class Result:
@@ -66,8 +66,8 @@ class JobTest(unittest.TestCase):
         self.addCleanup(scratch.cleanup)
         self.folder = pathlib.Path(scratch.name)
 
-    def document(self, name, *pages):
-        write_document(self.folder / name, list(pages))
+    def document(self, name, *pages, **more):
+        write_document(self.folder / name, list(pages), **more)
 
     def play(self, steps):
         """Plays steps that must all run."""

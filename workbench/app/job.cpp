@@ -12,6 +12,7 @@
 #include "app/tool_driver.h"
 #include "automation/unicode.h"
 #include "formats/document_file.h"
+#include "formats/exporting.h"
 #include "formats/files.h"
 #include "geometry/error.h"
 #include "model/curve.h"
@@ -39,6 +40,13 @@ int ParseAnswer(const std::string& word) {
     for (const auto& [known, answer] : kAnswers)
         if (known == word) return answer;
     throw Error("an answer is yes, no, ok or cancel");
+}
+
+ImageMode ParseMode(const std::string& word) {
+    if (word == "rgb") return ImageMode::Rgb;
+    if (word == "cmyk") return ImageMode::Cmyk;
+    if (word == "grey") return ImageMode::Grey;
+    throw Error("a mode is rgb, cmyk or grey");
 }
 
 // What the steps work on.
@@ -76,6 +84,11 @@ struct Player {
         std::vector<size_t> nodes;
         for (const std::string& number : numbers) nodes.push_back(size_t(Parse<int>(number) - 1));
         Curve(shape).Select(nodes);
+    }
+
+    void Export(const Words& w) const {
+        ExportByExtension(Doc(), w[0], w.size() > 1 ? std::optional(Parse<double>(w[1])) : std::nullopt,
+                          w.size() > 2 ? std::optional(ParseMode(w[2])) : std::nullopt);
     }
 
     void Show(const std::string& control) {
@@ -133,6 +146,7 @@ const Step kSteps[] = {
         p.host.AddDocument(Document::Blank(Parse<double>(w[0]), Parse<double>(w[1])));
     }},
     {"save", "FILE", [](Player& p, const Words& w) { p.host.Save(w[0]); }},
+    {"export", "FILE [DPI] [MODE]", [](Player& p, const Words& w) { p.Export(w); }},
     {"list", "", [](Player& p, const Words&) { PrintDocument(p.out, p.Doc()); }},
 
     {"page", "N", [](Player& p, const Words& w) { p.host.Act([&] { p.ActivatePage(Parse<int>(w[0])); }); }},

@@ -4,6 +4,7 @@
 
 #include <boost/beast/core/detail/base64.hpp>
 
+#include "formats/files.h"
 #include "formats/path_text.h"
 
 namespace workbench {
@@ -79,10 +80,26 @@ Json WritePixels(const Pixels& pixels) {
     return json;
 }
 
+const Picture& ReadLinkedPicture(const Field& file, const ShapeReading& reading) {
+    Picture& picture = reading.pictures->byFile[file.Text()];
+    const std::string path = FromPath(ToPath(reading.folder) / ToPath(file.Text()));
+    if (!picture.pixels) picture = file.Checked([&] { return ParseFile(path, ParsePicture); });
+    return picture;
+}
+
+// A file that is given no size has its own.
+Box ReadFrame(Fields& fields, const ShapeReading& reading) {
+    const auto file = fields.Optional("file");
+    if (!file || fields.Optional("width")) return ReadBox(fields);
+    const Point corner = ReadCorner(fields);
+    return Box::Between(corner, corner + ReadLinkedPicture(*file, reading).size);
+}
+
 // A picture is written where it is first used; after that its number stands for it.
 std::shared_ptr<const Pixels> ReadPicture(Fields& fields, const ShapeReading& reading) {
+    if (const auto file = fields.Optional("file")) return ReadLinkedPicture(*file, reading).pixels;
     const Field pixels = fields["pixels"];
-    auto& pictures = *reading.pictures;
+    auto& pictures = reading.pictures->numbered;
     if (pixels.Value().is_number()) return pictures[pixels.Integer(0, int(pictures.size()) - 1)];
     return pictures.emplace_back(std::make_shared<Pixels>(ReadPixels(Fields(pixels))));
 }
@@ -91,7 +108,7 @@ std::shared_ptr<const Pixels> ReadPicture(Fields& fields, const ShapeReading& re
 
 std::shared_ptr<const Body> ReadBitmap(Fields& fields, const ShapeReading& reading) {
     const auto pixels = ReadPicture(fields, reading);
-    const Box frame = ReadBox(fields);
+    const Box frame = ReadFrame(fields, reading);
     const auto body = fields.Checked([&] { return std::make_shared<BitmapBody>(pixels, frame); });
     if (const auto crop = fields.Optional("path")) body->path = crop->Parsed(ParsePath);
     return body;

@@ -57,32 +57,28 @@ Json WritePage(const Page& page, ShapeWriting& writing) {
     return json;
 }
 
+bool IsForeign(std::string_view bytes) { return bytes.starts_with("RIFF") || bytes.starts_with("PK"); }
+
 std::vector<std::string> ReadTexts(const Field& list) {
     std::vector<std::string> texts;
     list.ForEach([&](const Field& item) { texts.push_back(item.Text()); });
     return texts;
 }
 
-// Runs `parse` on a file's bytes, and names the file in its errors.
-template <class Parse>
-auto ParseFile(const std::string& path, Parse parse) {
-    const std::string bytes = ReadWholeFile(path);
-    try {
-        return parse(bytes);
-    } catch (const Error& error) {
-        throw Error(path + ": " + error.what());
-    }
-}
-
 }  // namespace
 
+bool IsDocument(std::string_view bytes) {
+    const size_t start = bytes.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+    return (start != bytes.npos && bytes[start] == '{') || IsForeign(bytes);
+}
+
 DocumentPtr ParseDocument(std::string_view text, const std::string& folder) {
-    if (text.starts_with("RIFF") || text.starts_with("PK"))
+    if (IsForeign(text))
         throw Error(
             "this is a file of the commercial host; the workbench opens only its own JSON documents and PDF");
     const Json json = ParseJson(text);
     Fields fields{Field(json)};
-    std::vector<std::shared_ptr<const Pixels>> pictures;
+    KnownPictures pictures;
     const ShapeReading reading{folder, &pictures};
     std::vector<PagePtr> pages;
     fields["pages"].ForEach(

@@ -2,8 +2,6 @@
 
 #include <fstream>
 
-#include "geometry/error.h"
-
 namespace workbench {
 namespace fs = std::filesystem;
 

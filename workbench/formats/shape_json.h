@@ -2,16 +2,21 @@
 // its body in its own coordinates and a "matrix" from those to the page's centre, which loses nothing.
 #pragma once
 
+#include "formats/images/picture_file.h"
 #include "formats/json_fields.h"
-#include "model/bitmap.h"
 
 namespace workbench {
+
+// Those read so far, which later bitmaps may share.
+struct KnownPictures {
+    std::vector<std::shared_ptr<const Pixels>> numbered;
+    std::map<std::string, Picture> byFile;
+};
 
 struct ShapeReading {
     // Where the files that shapes name are looked for.
     std::string folder;
-    // Those read so far, which later bitmaps may share.
-    std::vector<std::shared_ptr<const Pixels>>* pictures;
+    KnownPictures* pictures;
     Point lowerLeft;
     int depth = 0;
 };

@@ -1,17 +1,12 @@
 #include "model/bitmap.h"
 
 #include "geometry/error.h"
+#include "model/samples.h"
 
 namespace workbench {
 namespace {
 
 constexpr size_t kMostPixels = 400'000'000;
-
-uint8_t Product(int a, int b) { return uint8_t((a * b + 127) / 255); }
-
-uint8_t Brightness(std::array<uint8_t, 3> light) {
-    return uint8_t((299 * light[0] + 587 * light[1] + 114 * light[2] + 500) / 1000);
-}
 
 }  // namespace
 
@@ -25,29 +20,20 @@ Pixels::Pixels(ImageMode mode, int width, int height) : mode(mode), width(width)
 std::array<uint8_t, 4> Pixels::CmykAt(size_t pixel) const {
     const uint8_t* s = &samples[pixel * Channels()];
     if (mode == ImageMode::Cmyk) return {s[0], s[1], s[2], s[3]};
-    if (mode == ImageMode::Rgb) {
-        const int brightest = std::max({s[0], s[1], s[2]});
-        const auto ink = [&](int i) {
-            return uint8_t(brightest ? (255 * (brightest - s[i]) + brightest / 2) / brightest : 0);
-        };
-        return {ink(0), ink(1), ink(2), uint8_t(255 - brightest)};
-    }
+    if (mode == ImageMode::Rgb) return InksOf({s[0], s[1], s[2]});
     const uint8_t darkness = 255 - s[0];
     if (mode != ImageMode::Duotone) return {0, 0, 0, darkness};
     std::array<uint8_t, 4> cover = {};
     for (const Colour& ink : inks) {
         const std::array look = ink.ToCmyk().channels;
-        for (int i = 0; i < 4; ++i)
-            cover[i] = 255 - Product(255 - cover[i], 255 - (look[i] * darkness + 50) / 100);
+        for (int i = 0; i < 4; ++i) cover[i] = Overprinted(cover[i], (look[i] * darkness + 50) / 100);
     }
     return cover;
 }
 
 std::array<uint8_t, 3> Pixels::RgbAt(size_t pixel) const {
     if (mode == ImageMode::Rgb) return {samples[pixel * 3], samples[pixel * 3 + 1], samples[pixel * 3 + 2]};
-    const std::array cover = CmykAt(pixel);
-    const auto light = [&](int i) { return Product(255 - cover[i], 255 - cover[3]); };
-    return {light(0), light(1), light(2)};
+    return LightOf(CmykAt(pixel));
 }
 
 Pixels Pixels::Converted(ImageMode to) const {

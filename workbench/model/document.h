@@ -32,6 +32,18 @@ struct PrintOptions {
     int option = 0;
 };
 
+// The host's codes.
+enum class ExportRange { Document = 0, Page = 1, Selection = 2 };
+enum class PdfColours { Rgb = 0, Cmyk = 1, Grey = 2, AsTheyAre = 3 };
+
+struct PdfSettings {
+    ExportRange range = ExportRange::Document;
+    PdfColours colours = PdfColours::AsTheyAre;
+    // 4 for PDF 1.4.
+    int minorVersion = 4;
+    std::string author;
+};
+
 class Document : public std::enable_shared_from_this<Document> {
 public:
     // The pages become the document's; there is at least one. A master page is made when none is given.
@@ -93,6 +105,7 @@ public:
     bool liveUpdates = true;
     View view;
     PrintOptions printing;
+    PdfSettings pdfSettings;
     std::vector<std::string> savedViews;
 
 private:

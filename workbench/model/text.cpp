@@ -130,6 +130,14 @@ std::vector<TextBody::RunOutline> TextBody::Outlines() const {
     return outlines;
 }
 
+std::vector<TextBody::Letter> TextBody::Letters() const {
+    std::vector<Letter> letters;
+    for (const Placed& placed : LayOut(*this).glyphs)
+        if (!placed.glyph->bounds.Empty())
+            letters.push_back({*placed.glyph, placed.ToBody(), runs_[placed.run].format});
+    return letters;
+}
+
 const Path& TextBody::Contours() const {
     if (!contours_) {
         Path all{.nonZero = true};

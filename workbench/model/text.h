@@ -49,6 +49,13 @@ public:
         const CharacterFormat& format;
     };
 
+    // One character that shows, without its underline.
+    struct Letter {
+        const Glyph& glyph;
+        Matrix toBody;
+        const CharacterFormat& format;
+    };
+
     // There is always a run, so that an empty text keeps its format.
     explicit TextBody(std::vector<Run> runs, std::optional<Box> frame = {});
     std::shared_ptr<Body> Clone() const override { return std::make_shared<TextBody>(*this); }
@@ -61,6 +68,7 @@ public:
     const std::optional<Box>& Frame() const { return frame_; }
     // Unlike Contours, this keeps nothing.
     std::vector<RunOutline> Outlines() const;
+    std::vector<Letter> Letters() const;
     bool Overflows() const;
 
     size_t Length() const;
