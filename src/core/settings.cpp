@@ -3,21 +3,16 @@
 #include <windows.h>
 
 #include "core/numbers.h"
+#include "core/shell.h"
 
 namespace brisel {
 namespace {
 
 constexpr wchar_t kSettingsFile[] = L"c:\\Windows\\Qzt.ini";
 
-bool ProbeSettingsFile() {
-    const HANDLE file = CreateFileW(kSettingsFile, GENERIC_READ | GENERIC_WRITE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-    return file != INVALID_HANDLE_VALUE && CloseHandle(file);
-}
-
 }  // namespace
 
-Settings::Settings(const wchar_t* section) : section_(section), usable_(ProbeSettingsFile()) {}
+Settings::Settings(const wchar_t* section) : section_(section), usable_(FileIsWritable(kSettingsFile)) {}
 
 std::wstring Settings::Text(const wchar_t* key, const wchar_t* fallback) const {
     if (!usable_) return fallback;
@@ -44,5 +39,9 @@ void Settings::Write(const wchar_t* key, const std::wstring& text) const {
 }
 
 void Settings::Write(const wchar_t* key, int value) const { Write(key, IntToString(value)); }
+
+void Settings::Remove(const wchar_t* key) const {
+    WritePrivateProfileStringW(section_, key, nullptr, kSettingsFile);
+}
 
 }  // namespace brisel

@@ -18,6 +18,7 @@ public:
 
     void Write(const wchar_t* key, const std::wstring& text) const;
     void Write(const wchar_t* key, int value) const;
+    void Remove(const wchar_t* key) const;
 
 private:
     const wchar_t* section_;

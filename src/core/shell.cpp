@@ -22,6 +22,12 @@ std::optional<std::wstring> AskForFile(std::wstring name, const wchar_t* title, 
     return name.c_str();
 }
 
+bool Opens(const std::wstring& path, DWORD access) {
+    const HANDLE file = CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+    return file != INVALID_HANDLE_VALUE && CloseHandle(file);
+}
+
 }  // namespace
 
 bool ShellOpen(const std::wstring& file, const std::wstring& parameters) {
@@ -45,11 +51,9 @@ std::optional<std::wstring> ChooseFolder() {
     return path;
 }
 
-bool FileIsReadable(const std::wstring& path) {
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                    OPEN_EXISTING, 0, nullptr);
-    return file != INVALID_HANDLE_VALUE && CloseHandle(file);
-}
+bool FileIsReadable(const std::wstring& path) { return Opens(path, GENERIC_READ); }
+
+bool FileIsWritable(const std::wstring& path) { return Opens(path, GENERIC_READ | GENERIC_WRITE); }
 
 std::wstring TemporaryPath(std::wstring_view fileName) {
     const std::wstring data = HostApp.get_AppDataPath();

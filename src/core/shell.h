@@ -16,6 +16,8 @@ std::optional<std::wstring> ChooseFile(const wchar_t* title = nullptr, const wch
 std::optional<std::wstring> ChooseFolder();
 
 bool FileIsReadable(const std::wstring& path);
+// Whether it is there, and opens for reading and writing.
+bool FileIsWritable(const std::wstring& path);
 
 // In the user's temporary folder, as the host's data path gives it.
 std::wstring TemporaryPath(std::wstring_view fileName);

@@ -21,6 +21,12 @@ std::wstring_view Trim(std::wstring_view text) {
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
+std::wstring LowerCase(std::wstring text) {
+    for (wchar_t& letter : text)
+        if (letter >= L'A' && letter <= L'Z') letter += L'a' - L'A';
+    return text;
+}
+
 std::wstring WideFromNarrow(std::string_view text) {
     std::wstring wide(text.size(), L'\0');
     wide.resize(MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), wide.data(), int(wide.size())));

@@ -12,6 +12,9 @@ std::vector<std::wstring> SplitString(std::wstring_view text, std::wstring_view 
 // Without the white space around it.
 std::wstring_view Trim(std::wstring_view text);
 
+// Only the Latin capitals change.
+std::wstring LowerCase(std::wstring text);
+
 inline bool Contains(std::wstring_view text, std::wstring_view part) { return text.find(part) != text.npos; }
 
 // Narrow text is in the machine's ANSI code page (GBK).
