@@ -1,0 +1,117 @@
+#include "pages/import_files.h"
+
+#include "core/messages.h"
+#include "pages/page_editing.h"
+
+namespace brisel {
+namespace {
+
+// None when the job can run.
+const wchar_t* Objection(const FileImport& job) {
+    const int files = int(job.paths.size());
+    const bool wholeFile = job.interleave && job.multiPage;
+    if (wholeFile && files > 1) return L"如果多页的文件选择了“隔页”，就不能选择多个文件！";
+    if (SelectionCount() > 1) return L"不能选择多个对象！";
+    if (files == 0) return L"请选择导入文件！";
+    if (wholeFile) return nullptr;
+    if (job.interleave && files > PageCount()) return L"导入文件数不能大于文件隔页数！";
+    if (job.fitObject && SelectionCount() == 0) return L"请选择对象！";
+    if (job.fitObject && files > 1) return L"如果选择了“适合对象”，就不能选择多个文件！";
+    return nullptr;
+}
+
+// Imports files, stretched to the page or to the selected placeholder as these were at the start.
+class Importer {
+public:
+    explicit Importer(const FileImport& job) : filter_(job.filter) {
+        if (job.fitObject) {
+            placeholder_ = HostApp.get_ActiveShape();
+            box_ = placeholder_.GetBoundingBox();
+        } else if (job.fitPage) {
+            box_ = BoundsOf(ActivePage());
+        }
+    }
+
+    void Import(const std::wstring& path) const {
+        ImportFile(path, filter_);
+        const IVGShapeRange imported = HostApp.get_SelectionRange();
+        if (!box_ || imported.get_Count() == 0) return;
+        imported.SetSize(box_->width, box_->height);
+        imported.SetPosition(box_->left, box_->Top());
+        if (!placeholder_) return;
+        imported.OrderFrontOf(placeholder_);
+        // The placeholder's page may be of another size than the one that the file came onto.
+        imported.AlignToShape(Align::Centre, placeholder_);
+        placeholder_.Delete();
+    }
+
+private:
+    Filter filter_;
+    std::optional<Bounds> box_;
+    IVGShape placeholder_;
+};
+
+// Pages of the file beyond the document's own count stay at the end.
+void InterleaveFilePages(const FileImport& job) {
+    const int own = PageCount();
+    AddPageAfter(own);
+    ImportFile(job.paths.back(), job.filter);
+    ActiveDocument().get_MasterPage().UnlockAllShapes();
+    std::vector<IVGShape> groups;
+    for (int number = own + 1; number <= PageCount(); ++number)
+        groups.push_back(PageAt(number).get_Shapes().All().Group());
+
+    const int moved = std::min(own, int(groups.size()));
+    for (int i = 0; i < moved; ++i) {
+        const IVGPage page = AddPageAfter(2 * i + 1);
+        if (groups[i]) groups[i].MoveToLayer(page.get_ActiveLayer());
+    }
+    DeleteEmptyPages(own + moved + 1, own + 2 * moved);
+}
+
+void InterleaveFiles(const FileImport& job) {
+    const Importer importer(job);
+    int ownPage = 1;
+    for (const std::wstring& path : job.paths) {
+        const int before = PageCount();
+        AddPageAfter(ownPage);
+        importer.Import(path);
+        ownPage += PageCount() - before + 1;
+    }
+}
+
+void AppendFiles(const FileImport& job) {
+    const Importer importer(job);
+    const int active = ActivePage().get_Index();
+    if (!job.pagePerFile) AddPageAfter(active);
+    const int base = job.afterPage.value_or(active), before = PageCount();
+    for (const std::wstring& path : job.paths) {
+        if (job.pagePerFile) AddPageAfter(base + (PageCount() - before));
+        importer.Import(path);
+    }
+    PageAt(1).Activate();
+}
+
+}  // namespace
+
+void ImportFile(const std::wstring& path, Filter filter) {
+    const IVGImportOptions options = HostApp.CreateImportOptions();
+    options.Method22(false);
+    options.Method10(true);
+    options.Method8(false);
+    options.Method16(true);
+    ActiveLayer().ImportEx(path, filter, options).Finish();
+}
+
+void ImportFilesWorker(const FileImport& job) {
+    if (const wchar_t* objection = Objection(job))
+        ShowMessage(objection, kHintCaption, Icon::Information);
+    else if (!job.interleave)
+        AppendFiles(job);
+    else if (job.multiPage)
+        InterleaveFilePages(job);
+    else
+        InterleaveFiles(job);
+}
+
+}  // namespace brisel

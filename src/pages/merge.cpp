@@ -1,0 +1,139 @@
+// Puts several pages on one: in a grid, or two by two as spreads.
+#include <algorithm>
+
+#include "core/frame.h"
+#include "core/messages.h"
+#include "pages/page_editing.h"
+#include "pages/split_merge.h"
+#include "quick/quick.h"
+
+namespace brisel {
+namespace {
+
+struct Size {
+    double width, height;
+};
+
+// What a page held before the merge. An empty page still takes its slot.
+struct PageContent {
+    bool Blank() const { return artwork.get_Count() == 0; }
+    Size ArtworkSize() const { return Blank() ? paper : Size{artwork.get_Width(), artwork.get_Height()}; }
+
+    // What reaches into the page, and what lies beside it.
+    IVGShapeRange artwork, beside;
+    Size paper;
+};
+
+std::vector<PageContent> ReadPages() {
+    std::vector<PageContent> pages;
+    ForEachPage([&] {
+        const IVGPage page = ActivePage();
+        pages.push_back({page.get_Shapes().All(), ShapesOffPage(), {page.get_Width(), page.get_Height()}});
+        pages.back().artwork.RemoveRange(pages.back().beside);
+    });
+    return pages;
+}
+
+// That of the wanted page's artwork, or where it is blank that of the first page which is not.
+Size SlotSize(const std::vector<PageContent>& pages, const PageContent& wanted) {
+    const auto filled = std::ranges::find(pages, false, &PageContent::Blank);
+    return (wanted.Blank() && filled != pages.end() ? *filled : wanted).ArtworkSize();
+}
+
+// What lay beside a page keeps its distance from the edge of the sheet, the active page, and so stays unprinted.
+void KeepBeside(const PageContent& content, const IVGLayer& layer) {
+    if (content.beside.get_Count() == 0) return;
+    content.beside.MoveToLayer(layer);
+    const Bounds sheet = BoundsOf(ActivePage());
+    const double growX = (sheet.width - content.paper.width) / 2, growY = (sheet.height - content.paper.height) / 2;
+    const Bounds page{sheet.left + growX, sheet.bottom + growY, content.paper.width, content.paper.height};
+    constexpr double kAbutting = 1e-6;
+    for (const IVGShape& shape : content.beside) {
+        const Bounds box = shape.GetBoundingBox().Grown(-kAbutting);
+        const int across = (box.left >= page.Right()) - (box.Right() <= page.left);
+        const int up = (box.bottom >= page.Top()) - (box.Top() <= page.bottom);
+        shape.Move(across * growX, up * growY);
+    }
+}
+
+// Puts the page's artwork, as one object, on the active page with its top-left corner at the point.
+void FillSlot(const PageContent& content, const IVGLayer& layer, Point corner, bool alwaysGroup) {
+    KeepBeside(content, layer);
+    if (content.Blank()) return;
+    const bool group = alwaysGroup || content.artwork.get_Count() > 1;
+    const IVGShape item = group ? content.artwork.Group() : content.artwork.get_Item(1);
+    item.MoveToLayer(layer);
+    item.SetPosition(corner.x, corner.y);
+}
+
+void FillSpread(const PageContent& left, const PageContent& right, const wchar_t* layerName, Size slot) {
+    const IVGLayer layer = ActivePage().CreateLayer(layerName);
+    FillSlot(left, layer, {0, slot.height}, false);
+    FillSlot(right, layer, {slot.width, slot.height}, false);
+    // Centred alone, a page would leave its half.
+    if (left.Blank() || right.Blank()) return;
+    const IVGShapeRange pair = layer.get_Shapes().All();
+    pair.RemoveRange(left.beside);
+    pair.RemoveRange(right.beside);
+    pair.AlignToPageCenter(Align::HorizontalCentre);
+}
+
+void FillSheets(const PageGrid& grid) {
+    const BatchMode batch;
+    const std::vector<PageContent> pages = ReadPages();
+    const Size slot = SlotSize(pages, pages.front());
+    const double stepX = slot.width + grid.gap, stepY = slot.height + grid.gap;
+    const double sheetHeight = stepY * grid.rows - grid.gap;
+    const IVGPage master = ActiveDocument().get_MasterPage();
+    master.SetSize(stepX * grid.columns - grid.gap, sheetHeight);
+    master.UnlockAllShapes();
+
+    const int count = int(pages.size());
+    const int perSheet = int(std::min<int64_t>(int64_t(grid.columns) * grid.rows, count));
+    for (int i = 0; i < count; ++i) {
+        const IVGPage sheet = PageAt(i / perSheet + 1);
+        sheet.Activate();
+        const int column = i % perSheet % grid.columns, row = i % perSheet / grid.columns;
+        FillSlot(pages[i], sheet.get_ActiveLayer(), {column * stepX, sheetHeight - row * stepY}, true);
+    }
+    DeleteEmptyPages((count - 1) / perSheet + 2, count);
+    MergeLayers();
+    PageAt(1).Activate();
+}
+
+}  // namespace
+
+void MergePagesNUp(const PageGrid& grid) {
+    if (grid.columns < 1 || grid.rows < 1 || (grid.columns == 1 && grid.rows == 1))
+        return ShowMessage(L"拼版数不能为1！", kHintCaption, Icon::Information);
+    FillSheets(grid);
+    HostApp.get_ActiveWindow().get_ActiveView().ZoomToSelection();
+}
+
+void PairPagesIntoSpreads(SpreadOrder order) {
+    const BatchMode batch;
+    const std::vector<PageContent> pages = ReadPages();
+    const int count = int(pages.size()), spreads = count / 2;
+    const bool saddle = order == SpreadOrder::SaddleStitch;
+    const Size slot = SlotSize(pages, pages[std::max(count - 2, 0)]);
+    ActiveDocument().InsertPagesSized(spreads, false, count, 2 * slot.width, slot.height);
+    for (int i = 0; i < spreads; ++i) {
+        int left = saddle ? i : 2 * i, right = saddle ? count - 1 - i : 2 * i + 1;
+        if (saddle && i % 2 == 0) std::swap(left, right);
+        PageAt(count + 1 + i).Activate();
+        FillSpread(pages[left], pages[right], saddle ? L"合" : L"拼版", slot);
+    }
+
+    // Of an odd number of pages one stays single, ahead of the spreads.
+    const int single = count % 2 == 0 ? 0 : saddle ? spreads + 1 : count;
+    if (single && !pages[single - 1].Blank()) {
+        PageAt(single).Activate();
+        pages[single - 1].artwork.AlignToPageCenter(Align::HorizontalCentre);
+    }
+    DeleteEmptyPages(single + 1, count);
+    DeleteEmptyPages(1, single - 1);
+    MergeLayers();
+    PageAt(1).Activate();
+}
+
+}  // namespace brisel

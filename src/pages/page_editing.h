@@ -1,0 +1,17 @@
+// What the tools that add, fill and delete pages share.
+#pragma once
+
+#include "core/shapes.h"
+
+namespace brisel {
+
+// Where the page has no layer of that name, its active layer.
+IVGLayer LayerNamed(const IVGPage& page, std::wstring_view name);
+
+// Of the same size as that page; returns the new one, which is active.
+IVGPage AddPageAfter(int number);
+
+// Those of the pages that have no shape on any layer.
+void DeleteEmptyPages(int first, int last);
+
+}  // namespace brisel

@@ -1,0 +1,154 @@
+// Copies a number that the operator has drawn once onto a run of pages.
+#include "core/collector.h"
+#include "core/frame.h"
+#include "core/messages.h"
+#include "core/numbers.h"
+#include "core/tool_window.h"
+#include "pages/page_editing.h"
+#include "pages/pages.h"
+#include "quick/quick.h"
+#include "res/pages.h"
+
+namespace brisel {
+namespace {
+
+constexpr wchar_t kPageNumberName[] = L"qPage";
+
+enum class Side { Left, Right };
+
+struct Numbering {
+    std::wstring prefix, suffix;
+    int64_t first, interval, copies;
+    bool facing, fixedPlace, startsLeft, twoPerPage;
+    // On facing pages, from the outer bottom corner.
+    Point leftInset, rightInset;
+};
+
+void Refuse(const std::wstring& text) { ShowMessage(text, kHintCaption, Icon::Information); }
+
+int64_t LastPage(const Numbering& options, int start) {
+    if (options.copies <= 1) return PageCount();
+    return options.interval <= 1 ? start + options.copies : (options.copies + 1) * (options.interval + 1);
+}
+
+// False after a message: mirrored from the right half of the page, the number would lie at the fold.
+bool TakeInsetsFrom(const IVGShapeRange& model, Numbering& options) {
+    const IVGPage page = ActivePage();
+    const Point inset{model.get_LeftX() - page.get_Left(), model.get_BottomY() - page.get_Bottom()};
+    options.leftInset = options.rightInset = inset;
+    const double limit = page.get_Width() / 2 - model.get_Width();
+    if (inset.x > limit) Refuse(L"对页自定页码位置不能大于" + IntToString(ToInt(limit)));
+    return inset.x <= limit;
+}
+
+IVGShapeRange NumberedCopy(const IVGShapeRange& model, const Numbering& options, int64_t count) {
+    const IVGShapeRange copy = model.Duplicate();
+    const std::wstring text = options.prefix + std::to_wstring(options.first + count) + options.suffix;
+    for (const IVGShape& shape : copy) {
+        if (shape.get_Type() == ShapeType::Text) shape.get_Text().get_Range().put_Text(text);
+        // The first copy outlives a quick restore, as the model for the next run.
+        if (count > 0) shape.put_Name(kPageNumberName);
+    }
+    return copy;
+}
+
+// On the active page.
+void PutInCorner(const IVGShapeRange& copy, const Numbering& options, Side side) {
+    const Point inset = side == Side::Left ? options.leftInset : options.rightInset;
+    const double across = side == Side::Left ? inset.x - copy.get_LeftX()
+                                             : ActivePage().get_Width() - inset.x - copy.get_RightX();
+    copy.Move(across, inset.y - copy.get_BottomY());
+}
+
+void NumberPages(const IVGShapeRange& model, const Numbering& options, int start, int last) {
+    const std::wstring layerName = PageAt(start).get_ActiveLayer().get_Name();
+    const bool pairs = options.facing && options.twoPerPage;
+    int64_t count = 0;
+    for (int64_t number = start; number <= last; number += options.interval + 1, ++count) {
+        const IVGPage page = PageAt(int(number));
+        page.Activate();
+        const auto add = [&](int64_t ordinal, Side side) {
+            const IVGShapeRange copy = NumberedCopy(model, options, ordinal);
+            copy.MoveToLayer(LayerNamed(page, layerName));
+            if (options.facing) PutInCorner(copy, options, side);
+        };
+        const bool left = pairs || options.startsLeft == (count % 2 == 0);
+        add(options.twoPerPage ? 2 * count : count, left ? Side::Left : Side::Right);
+        if (pairs) add(2 * count + 1, Side::Right);
+    }
+}
+
+void GeneratePageNumbers(Numbering options) {
+    const IVGShapeRange model = HostApp.get_SelectionRange();
+    if (!model.get_Shapes().FindShape({}, ShapeType::Text, false, {}))
+        return Refuse(L"选择的对象没有文字或对象群组（如文字对象群组，请先解散群组）！");
+    const StartPage start;
+    const int last = ToInt(double(LastPage(options, start.Index())));
+    if (options.interval < 0 || options.interval > last) return Refuse(L"间隔页数不能大于总页数！");
+    if (start.Index() > last) return;
+    if (const int count = PageCount(); count < last) ActiveDocument().InsertPages(last - count, false, count);
+    PageAt(start.Index()).Activate();
+    if (options.facing && !options.fixedPlace && !TakeInsetsFrom(model, options)) return;
+    MergeLayers();
+    NumberPages(model, options, start.Index(), last);
+    model.Delete();
+}
+
+void RemovePageNumbers() {
+    ForEachPage([] {
+        CollectShapes(Collect::PageWithGroups);
+        WorkShapes.get_Shapes().FindShapes(kPageNumberName, ShapeType::Any, true, {}).Delete();
+    });
+    PageAt(1).Activate();
+}
+
+class PageNumbering : public ToolWindow {
+public:
+    PageNumbering() : ToolWindow({kNumberingDialog, L"PgNDg", OnClose::Hide}) {}
+
+private:
+    void OnCreate() override {
+        for (const int id : {kNumberPrefixEdit, kNumberSuffixEdit}) SetText(id, L"-");
+        SetText(kNumberFirstEdit, L"1");
+        for (const int id : {kNumberIntervalEdit, kNumberCopiesEdit}) SetText(id, L"0");
+        for (const int id : {kNumberLeftEdit, kNumberLeftBottomEdit, kNumberRightEdit, kNumberRightBottomEdit})
+            SetText(id, L"12");
+    }
+
+    void OnClick(int id) override {
+        switch (id) {
+            case kNumberGenerateButton:
+                RunFramed({L"生成页码", Needs::Shape, Batch::On}, [&] { GeneratePageNumbers(ReadNumbering()); });
+                break;
+            case kNumberRestoreButton:
+                RunFramed({L"快速还原", Needs::Document, Batch::On}, RemovePageNumbers);
+                break;
+            case kNumberFacingBox:
+            case kNumberFixedBox:
+                Enable({kNumberFixedBox, kNumberStartLeftBox, kNumberSamePageBox}, Ticked(kNumberFacingBox));
+                Enable({kNumberLeftEdit, kNumberLeftBottomEdit, kNumberRightEdit, kNumberRightBottomEdit},
+                       Ticked(kNumberFacingBox) && Ticked(kNumberFixedBox));
+                break;
+        }
+    }
+
+    Numbering ReadNumbering() const {
+        return {.prefix = Text(kNumberPrefixEdit),
+                .suffix = Text(kNumberSuffixEdit),
+                .first = Count(kNumberFirstEdit),
+                .interval = Count(kNumberIntervalEdit),
+                .copies = Count(kNumberCopiesEdit),
+                .facing = Ticked(kNumberFacingBox),
+                .fixedPlace = Ticked(kNumberFixedBox),
+                .startsLeft = Ticked(kNumberStartLeftBox),
+                .twoPerPage = Ticked(kNumberSamePageBox),
+                .leftInset = {Number(kNumberLeftEdit), Number(kNumberLeftBottomEdit)},
+                .rightInset = {Number(kNumberRightEdit), Number(kNumberRightBottomEdit)}};
+    }
+} PageNumberingWindow;
+
+}  // namespace
+
+void OpenPageNumbering() { PageNumberingWindow.Open(); }
+
+}  // namespace brisel

@@ -1,0 +1,134 @@
+// Splits a page into its objects, and spreads into their halves.
+#include "core/frame.h"
+#include "core/messages.h"
+#include "core/numbers.h"
+#include "pages/page_editing.h"
+#include "pages/reading_order.h"
+#include "pages/split_merge.h"
+#include "quick/quick.h"
+
+namespace brisel {
+namespace {
+
+constexpr wchar_t kMergedLayer[] = L"图层 1";
+
+struct Halves {
+    IVGShape left, right;
+};
+
+void CentreOnLayer(const IVGPage& page, std::wstring_view layer, const IVGShape& shape) {
+    LayerNamed(page, layer).Activate();
+    CentreOnPage(page, shape);
+}
+
+// False after the message that lists the pages with another number.
+bool EveryPageHolds(int objects) {
+    std::wstring problems;
+    for (const IVGPage& page : ActiveDocument().get_Pages()) {
+        if (const int count = page.get_Shapes().get_Count(); count != objects)
+            problems += L"\n第" + IntToString(page.get_Index()) + L"页 共" + IntToString(count) + L"对象";
+    }
+    if (problems.empty()) return true;
+    ShowMessage(L"页面不能超过或小于" + IntToString(objects) + L"个对象！\n ===以下是有问题页面===" + problems,
+                kHintCaption, Icon::Information);
+    return false;
+}
+
+// Puts the active page's one object into two containers.
+Halves CutAtFold(double overlap) {
+    const IVGShape spread = ActivePage().get_Shapes().get_Item(1);
+    const Bounds box = spread.GetBoundingBox();
+    const IVGShape left = CreateRectangle({box.left, box.bottom, box.width / 2 + overlap, box.height});
+    left.get_Fill().ApplyNoFill();
+    left.get_Outline().SetNoOutline();
+    const IVGShape right = left.Duplicate(box.width / 2 - overlap, 0);
+    spread.Duplicate().AddToPowerClip(right);
+    spread.AddToPowerClip(left);
+    return {left, right};
+}
+
+// Of two objects that start at the same edge, the one at the back takes the earlier page.
+Halves TwoObjects(bool rightComesFirst) {
+    const IVGShapes shapes = ActivePage().get_Shapes();
+    const IVGShape front = shapes.get_Item(1), back = shapes.get_Item(2);
+    const double lead = front.get_LeftX() - back.get_LeftX();
+    return lead > 0 || (lead == 0 && !rightComesFirst) ? Halves{back, front} : Halves{front, back};
+}
+
+void SpreadOutSaddleStitch(const std::vector<Halves>& spreads) {
+    const IVGDocument document = ActiveDocument();
+    const int count = int(spreads.size());
+    SizePageTo(document.get_MasterPage(), PageAt(count).get_Shapes().get_Item(1));
+    document.InsertPages(count, true, count);
+    for (int early = 1; early <= count; ++early) {
+        const Halves& spread = spreads[early - 1];
+        const int late = 2 * count + 1 - early;
+        CentreOnLayer(PageAt(early % 2 ? early : late), kMergedLayer, spread.right);
+        CentreOnLayer(PageAt(early % 2 ? late : early), kMergedLayer, spread.left);
+    }
+}
+
+void SpreadOutInPageOrder(const std::vector<Halves>& spreads) {
+    SizePageTo(ActiveDocument().get_MasterPage(), spreads.back().left);
+    int number = 1;
+    for (const Halves& spread : spreads) {
+        const IVGPage page = PageAt(number);
+        page.Activate();
+        spread.left.AlignToPageCenter(Align::Centre);
+        const IVGPage next = AddPageAfter(number);
+        SizePageTo(next, spread.right);
+        CentreOnPage(next, spread.right);
+        number += 2;
+    }
+}
+
+// The left half of a cover spread is the back cover.
+void MoveFirstPageToEnd() {
+    const IVGPage first = PageAt(1), last = AddPageAfter(PageCount());
+    last.SetSize(first.get_Width(), first.get_Height());
+    first.get_Shapes().All().MoveToLayer(LayerNamed(last, kMergedLayer));
+    DeleteEmptyPages(1, 1);
+}
+
+}  // namespace
+
+void SplitObjectsToPages(const ObjectSplit& options) {
+    const IVGPage start = ActivePage();
+    const int selected = SelectionCount();
+    const std::vector<IVGShape> objects = options.byRows ? OrderLeftToRight() : OrderTopToBottom();
+    if (!objects.empty()) {
+        // The only page of a document takes the first object itself.
+        const int kept = PageCount() == 1;
+        int number = start.get_Index();
+        ActiveDocument().InsertPagesSized(selected - kept, false, number, start.get_Width(), start.get_Height());
+        number -= kept;
+        for (const IVGShape& object : objects) {
+            const IVGPage page = PageAt(++number);
+            if (options.fitPages) SizePageTo(page, object);
+            CentreOnPage(page, object);
+        }
+    }
+    PageAt(1).Activate();
+}
+
+void SplitSpreads(const SpreadSplit& options) {
+    if (!EveryPageHolds(options.twoObjects ? 2 : 1)) return;
+    const BatchMode batch;
+    ClearGuides();
+    MergeLayers();
+    const bool saddle = options.order == SpreadOrder::SaddleStitch;
+    std::vector<Halves> spreads;
+    ForEachPage([&](int number) {
+        ActivePage().put_Name({});
+        spreads.push_back(options.twoObjects ? TwoObjects(saddle && number % 2) : CutAtFold(options.overlap));
+    });
+    if (saddle) {
+        SpreadOutSaddleStitch(spreads);
+    } else {
+        SpreadOutInPageOrder(spreads);
+        if (Confirm(L"是否把第一页放在最尾页？", kHintCaption, Buttons::YesNo)) MoveFirstPageToEnd();
+    }
+    PageAt(1).Activate();
+}
+
+}  // namespace brisel

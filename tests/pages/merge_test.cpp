@@ -1,0 +1,94 @@
+// Several pages on one: N-up, and pairs as spreads.
+#include "pages/pages_fixture.h"
+
+namespace workbench {
+namespace {
+
+constexpr int kGridBox = 4172, kColumns = 4163, kRows = 4166, kGap = 4168, kSaddleButton = 4227, kGridButton = 4229;
+
+class MergePages : public PagesTest {
+protected:
+    void Grid(const char* columns, const char* rows, const char* gap = "10") {
+        const ToolDriver window = Command("页面拆分");
+        window.Tick(kGridBox);
+        window.Set(kColumns, columns);
+        window.Set(kRows, rows);
+        window.Set(kGap, gap);
+        window.Press(kGridButton);
+    }
+
+    // Page 2 has three shapes on two layers, one of them locked; page 3 has only a note beside it.
+    void UntidyPages() {
+        NumberedPages(6);
+        GoToPage(2);
+        Doc().ActivePage().AddLayer({"more"});
+        Rectangle(10, 10, 20, 20, "2a");
+        locked = Rectangle(40, 10, 20, 20, "2b");
+        locked->Set(&ShapeState::locked, true);
+        GoToPage(3);
+        Delete(PageShapes());
+        note = Rectangle(-30, 50, 20, 20, "note");
+    }
+
+    ShapePtr locked, note;
+};
+
+TEST_F(MergePages, FillsSheetsRowByRow) {
+    NumberedPages(6, 210, 297);
+    ExpectOneUndoStep([&] { Grid("2.9", "2"); });
+    EXPECT_EQ(Layout(), "1 3 2 4|5 6");
+    EXPECT_THAT(SizeOfPage(2), Is(430, 604));
+    EXPECT_THAT(Place(PageShapes(1)[0]), Is(0, 307, 210, 297));
+    EXPECT_THAT(Place(PageShapes(1)[3]), Is(220, 0, 210, 297));
+    EXPECT_THAT(Place(PageShapes(2)[1]), Is(220, 307, 210, 297));
+}
+
+TEST_F(MergePages, TheGridKeepsBlankSlotsAndLeavesWhatLayBesideAPageOffTheSheet) {
+    UntidyPages();
+    Grid("3", "1", "0");
+    EXPECT_EQ(Layout(), "note 1 2 2a 2b|4 5 6");
+    EXPECT_THAT(Place(locked), Is(188, 10, 20, 20));
+    EXPECT_THAT(Place(note), Is(-30, 50, 20, 20));
+}
+
+TEST_F(MergePages, RowsFollowTheColumnsAndOneUpIsRefused) {
+    NumberedPages(7);
+    for (const auto& [columns, rows] : {std::pair("1", "1"), {"abc", "4"}, {"-2", "-2"}})
+        ExpectRefusal("拼版数不能为1！", [&] { Grid(columns, rows); });
+    const ToolDriver window = Command("页面拆分");
+    EXPECT_FALSE(window.Enabled(kSaddleButton));
+    for (const auto& [columns, rows] : {std::pair("3", "3"), {"7", "1"}, {"2", "4"}, {"0", "4"}}) {
+        window.Set(kColumns, columns);
+        EXPECT_EQ(window.Text(kRows), rows);
+    }
+}
+
+TEST_F(MergePages, OfAnOddNumberOnePageStaysSingleAheadOfTheSpreads) {
+    const ToolDriver window = Command("页面拆分");
+    for (const auto& [button, pages, expected] : {std::tuple("按顺页码", 4, "1 2|3 4"),
+                                                  {"按顺页码", 5, "5|1 2|3 4"},
+                                                  {"4227", 5, "3|5 1|2 4"},
+                                                  {"4227", 1, "1"}}) {
+        NumberedPages(pages);
+        window.Press(button);
+        EXPECT_EQ(Layout(), expected);
+        const double width = pages > 1 ? 296 : 148;
+        EXPECT_THAT(SizeOfPage(PageCount()), Is(width, 210));
+        EXPECT_THAT(Place(PageShapes(PageCount())), Is(0, 0, width, 210));
+    }
+}
+
+TEST_F(MergePages, PairingTakesAPagesWholeContentAndABlankPageKeepsItsHalf) {
+    UntidyPages();
+    const ToolDriver window = Command("页面拆分");
+    ExpectOneUndoStep([&] { window.Press(kSaddleButton); });
+    EXPECT_EQ(Layout(), "6 1|2 2a 2b 5|note 4");
+    EXPECT_EQ(PageShapes(2).size(), 2u);
+    EXPECT_THAT(Place(locked), Is(40, 10, 20, 20));
+    EXPECT_TRUE(locked->State().locked);
+    EXPECT_THAT(Place(PageShapes(3)[0]), Is(0, 0, 148, 210));
+    EXPECT_THAT(Place(note), Is(-30, 50, 20, 20));
+}
+
+}  // namespace
+}  // namespace workbench

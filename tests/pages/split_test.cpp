@@ -1,0 +1,186 @@
+// Objects to pages in reading order, and spreads to single pages.
+#include "pages/pages_fixture.h"
+
+namespace workbench {
+namespace {
+
+constexpr int kTwoObjects = 4158, kOneObject = 4159, kSaddleStitch = 4160, kOverlap = 4161;
+
+using SplitObjects = PagesTest;
+
+TEST_F(SplitObjects, ReadsRowsOrColumnsWhateverTheStackingAndTheShapesAround) {
+    const ToolDriver window = Command("页面拆分");
+    for (const auto& [order, expected] :
+         {std::pair("从左到右", "frame a note|b|c|d|e"), {"从上到下", "frame a note|d|b|e|c"}}) {
+        NewDocument();
+        // The rows are uneven, and c reaches into both.
+        const Shapes objects{Rectangle(60, 151, 40, 50.5, "e"), Rectangle(110, 197, 40, 30, "c"),
+                             Rectangle(10, 200, 40, 50, "a"), Rectangle(11, 150, 40, 50, "d"),
+                             Rectangle(60, 203, 40, 50, "b")};
+        const ShapePtr frame = Rectangle(0, 0, 210, 297, "frame"), note = Rectangle(200, 210, 5, 5, "note");
+        note->Set(&ShapeState::locked, true);
+        Select(objects);
+        window.Tick(order);
+        window.Untick("适合页面");
+        ExpectOneUndoStep([&] { window.Press("拆分到页"); });
+        EXPECT_EQ(Layout(), expected);
+        EXPECT_THAT(Place(objects[0]), Is(85, 123.25, 40, 50.5));
+        EXPECT_FALSE(frame->State().locked);
+        EXPECT_TRUE(note->State().locked);
+    }
+}
+
+TEST_F(SplitObjects, InALongerDocumentAllGoOntoNewPagesOfTheirOwnSize) {
+    NumberedPages(3);
+    GoToPage(2);
+    const ShapePtr rule = Draw(R"({"type": "curve", "name": "rule", "path": "M 5 10 L 55 10"})");
+    Select({rule, Rectangle(70, 100, 30, 20, "b"), Rectangle(10, 100, 40, 50, "a")});
+    Command("页面拆分").Press("拆分到页");
+    EXPECT_EQ(Layout(), "1|2|a|b|rule|3");
+    EXPECT_THAT(SizeOfPage(4), Is(30, 20));
+    EXPECT_THAT(Place(PageShapes(4)), Is(0, 0, 30, 20));
+    EXPECT_EQ(ActivePageNumber(), 1);
+}
+
+TEST_F(SplitObjects, AShapeInNoRowStaysWhereItIs) {
+    NumberedPages(2);
+    Select({Rectangle(0, 100, 20, 20, "a"), Rectangle(30, 85, 20, 25, "b"), Rectangle(60, 75, 20, 20, "stray")});
+    const ToolDriver window = Command("页面拆分");
+    window.Press("拆分到页");
+    EXPECT_EQ(Layout(), "1 stray|a|b||2");
+    window.Press("拆分到页");
+    EXPECT_EQ(PageCount(), 5);
+}
+
+TEST_F(SplitObjects, NumberedShapesComeByNumberAndTurnedOnesGetTheWindowsAngle) {
+    NewDocument();
+    Select({Rectangle(0, 0, 20, 20, "vqo3"), Rectangle(30, 0, 20, 20, "vqo1"), Rectangle(60, 0, 20, 20, "vqo2")});
+    Selection()[1]->Set(&ShapeState::data, "2/99999999999/-1");
+    const ToolDriver window = Command("页面拆分");
+    window.Press("拆分到页");
+    EXPECT_EQ(Layout(), "vqo1|vqo2|vqo3");
+
+    NewDocument();
+    const ShapePtr turned = Draw(
+        R"({"type": "rectangle", "x": 9, "y": 9, "width": 40, "height": 20, "name": "kx", "data": "15", "rotation": 15})");
+    const ToolDriver distribution = Command("分布对齐");
+    distribution.Set(4139, "90");
+    distribution.Set(4142, "-1");
+    Select(turned);
+    ExpectRefusal("间隔数不能少于0！", [&] { window.Press("拆分到页"); });
+    distribution.Set(4142, "0");
+    Select(turned);
+    window.Press("拆分到页");
+    EXPECT_THAT(PageSize(), Is(20, 40));
+    EXPECT_EQ(turned->State().data, "90");
+}
+
+// The grid shows only where the split breaks off before it has moved anything.
+TEST_F(SplitObjects, NumberedShapesAreLaidOutInTheirGridFirst) {
+    const ToolDriver window = Command("页面拆分"), distribution = Command("分布对齐");
+    distribution.Set(4137, "2");
+    distribution.Set(4138, "3");
+    const struct {
+        const char *order, *interval;
+        std::vector<double> corners;
+    } cases[] = {
+        {"Z序", "0", {0, 100, 22, 100, 44, 100, 0, 87}},
+        {"S序", "0", {44, 100, 22, 100, 0, 100, 0, 87}},
+        {"N序", "0", {0, 100, 0, 87, 22, 100, 0, 100}},
+        {"Z序", "1", {0, 100, 30, 100, 52, 100, 0, 87}},
+    };
+    for (const auto& row : cases) {
+        NewDocument();
+        Shapes shapes;
+        for (int i = 0; i < 4; ++i) shapes.push_back(Rectangle(i * 30, 100, 20, 10, "vqo" + std::to_string(i + 1)));
+        shapes[0]->Set(&ShapeState::data, "3/1");
+        Select(shapes);
+        distribution.Tick(row.order);
+        distribution.Set(4142, row.interval);
+        FailCalls("Document.InsertPagesSized");
+        window.Press("拆分到页");
+        Measures corners;
+        for (const ShapePtr& shape : shapes) corners.insert(corners.end(), {Place(shape)[0], Place(shape)[1]});
+        EXPECT_THAT(corners, IsNear(row.corners, 0.001)) << row.order;
+    }
+}
+
+class SplitSpreads : public PagesTest {
+protected:
+    // The right half lies behind on odd pages and in front on even ones.
+    void Spreads(std::initializer_list<std::pair<const char*, const char*>> spreads) {
+        NewDocument(420, 297);
+        for (const auto& [left, right] : spreads) {
+            if (!PageShapes().empty()) AddPage(420, 297);
+            const ShapePtr half = Rectangle(0, 0, 210, 297, left);
+            Rectangle(210, 0, 210, 297, right);
+            if (PageCount() % 2) SendToEnd({half}, Side::InFront);
+        }
+    }
+
+    void ExpectEveryPageFilled(double width) {
+        for (int number = 1; number <= PageCount(); ++number) {
+            EXPECT_THAT(SizeOfPage(number), Is(width, 297));
+            EXPECT_THAT(Place(PageShapes(number)), Is(0, 0, width, 297));
+        }
+    }
+};
+
+TEST_F(SplitSpreads, TwoObjectsInPageOrderWithTheBackCoverFirstOrLast) {
+    const ToolDriver window = Command("页面拆分");
+    for (const auto& [answer, expected] : {std::pair(IDNO, "1|2|3|4"), {IDYES, "2|3|4|1"}}) {
+        Spreads({{"1", "2"}, {"3", "4"}});
+        Doc().PageAt(2).SetName("inside");
+        host.desk.answers.push_back(answer);
+        ExpectOneUndoStep([&] { window.Press("拆分对页"); });
+        EXPECT_THAT(Messages(), ElementsAre("是否把第一页放在最尾页？"));
+        EXPECT_EQ(Layout(), expected);
+        ExpectEveryPageFilled(210);
+        for (const PagePtr& page : Doc().Pages()) EXPECT_EQ(page->Name(), "");
+    }
+}
+
+TEST_F(SplitSpreads, SaddleStitchAlsoWhereTheLayersHaveOtherNames) {
+    Spreads({{"8", "1"}, {"2", "7"}, {"6", "3"}, {"4", "5"}});
+    Doc().PageAt(2).ActiveLayer().Set(&LayerState::name, "Layer 1");
+    const ToolDriver window = Command("页面拆分");
+    window.Tick(kSaddleStitch);
+    window.Press("拆分对页");
+    EXPECT_EQ(Layout(), "1|2|3|4|5|6|7|8");
+    ExpectEveryPageFilled(210);
+}
+
+TEST_F(SplitSpreads, OneObjectIsCutAtItsOwnFoldWithOrWithoutOverlap) {
+    const ToolDriver window = Command("页面拆分");
+    window.Tick(kOneObject);
+    EXPECT_TRUE(window.Ticked(kOverlap));
+    window.Tick(kSaddleStitch);
+    for (const double overlap : {3, 0}) {
+        NewDocument(500, 400);
+        Rectangle(10, 20, 420, 297, "spread");
+        window.Tick(kOverlap, overlap > 0);
+        window.Press("拆分对页");
+        ASSERT_EQ(Layout(), "spread|spread");
+        ExpectEveryPageFilled(210 + overlap);
+        EXPECT_THAT(Place(PageShapes(1)[0]->contents.Items()), Is(overlap - 210, 0, 420, 297));
+        EXPECT_THAT(Place(PageShapes(2)[0]->contents.Items()), Is(0, 0, 420, 297));
+        EXPECT_EQ(PageShapes(1)[0]->Look().outline.width, 0);
+    }
+    window.Tick(kOverlap);
+    window.Tick(kTwoObjects);
+    EXPECT_FALSE(window.Enabled(kOverlap) || window.Ticked(kOverlap));
+}
+
+TEST_F(SplitSpreads, ARefusalListsThePagesAndChangesNothing) {
+    Spreads({{"1", "2"}, {"3", "4"}});
+    Doc().ActivePage().AddLayer({"more"});
+    Rectangle(0, 0, 5, 5);
+    Doc().ActivePage().SetName("inside");
+    AddPage();
+    const ToolDriver window = Command("页面拆分");
+    ExpectRefusal("页面不能超过或小于2个对象！\n ===以下是有问题页面===\n第2页 共3对象\n第3页 共0对象",
+                  [&] { window.Press("拆分对页"); });
+}
+
+}  // namespace
+}  // namespace workbench
