@@ -1,0 +1,137 @@
+#include <fstream>
+
+#include "formats/files.h"
+#include "pages/pages_fixture.h"
+
+namespace workbench {
+namespace {
+
+constexpr int kType = 4164, kAfterPage = 4172, kList = 4174;
+
+class ImportFiles : public PagesTest {
+protected:
+    void SetUp() override {
+        PagesTest::SetUp();
+        std::filesystem::create_directory(ToPath(Scratch("来稿")));
+    }
+
+    void File(const std::string& name, const std::string& content = {}) const {
+        std::ofstream(ToPath(Scratch("来稿\\" + name))) << content;
+    }
+
+    // A page for each letter, with a rectangle of that name.
+    void Drawing(const std::string& name, std::string_view letters) const {
+        std::string pages;
+        for (const char letter : letters) {
+            pages += std::string(pages.empty() ? "" : ",") + R"({"width": 50, "height": 50, "layers": [{"shapes": [
+                {"type": "rectangle", "x": 0, "y": 0, "width": 30, "height": 20, "name": ")" + letter + R"("}]}]})";
+        }
+        File(name, R"({"pages": [)" + pages + "]}");
+    }
+
+    ToolDriver Listed(const std::string& type = "*.cdr") {
+        const ToolDriver window = Command("导入文件");
+        window.Choose(kType, type);
+        window.Tick("全选");
+        host.desk.files.push_back(Scratch("来稿"));
+        return window.Press("选择文件夹");
+    }
+};
+
+TEST_F(ImportFiles, ListsTheWholeNamesThatContainTheType) {
+    NewDocument();
+    const std::string lengthy = std::string(130, 'n') + ".jpg";
+    for (const std::string& name : Texts{"!.JPG", "b.jpg.bak", "c.jpeg", lengthy, "扫描.tiff"}) File(name);
+    const ToolDriver window = Listed("*.jpg");
+    EXPECT_EQ(window.RowsOf(kList), (ToolDriver::Rows{{"!.JPG"}, {"b.jpg.bak"}, {lengthy}}));
+    window.Choose(kType, "*.pdf");
+    EXPECT_FALSE(window.Enabled("导入文件"));
+    window.Choose(kType, "*.tif");
+    EXPECT_EQ(window.RowsOf(kList), ToolDriver::Rows{{"扫描.tiff"}});
+    window.ClickHeading(kList, "文档名 / 共1个");
+
+    window.Press("导入文件");
+    const std::vector<Desk::Message> boxes = MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].IsError());
+    EXPECT_EQ(boxes[0].text, "导入文件发生错误，请反馈！");
+    EXPECT_EQ(FailedCalls().size(), 1u);
+}
+
+TEST_F(ImportFiles, PlacesTheFilesAmongThePages) {
+    NewDocument();
+    Drawing("a.cdr", "aA");
+    Drawing("b.cdr", "b");
+    const ToolDriver window = Listed();
+    const auto imported = [&] {
+        NumberedPages(3);
+        GoToPage(2);
+        ExpectOneUndoStep([&] { window.Press("导入文件"); });
+        return Layout();
+    };
+    EXPECT_EQ(imported(), "1|2|a|A|b|3");
+    EXPECT_EQ(ActivePageNumber(), 1);
+    window.Tick("隔页");
+    EXPECT_EQ(imported(), "1|a|A|2|b|3");
+    window.Untick("隔页");
+    window.Tick("在");
+    window.Set(kAfterPage, "3");
+    EXPECT_EQ(imported(), "1|2|3|a|A|b");
+    window.Untick("分页");
+    EXPECT_EQ(imported(), "1|2|a b|A|3");
+}
+
+TEST_F(ImportFiles, InterleavesTheFilesPagesAndKeepsThoseLeftOver) {
+    NewDocument();
+    Drawing("backs.cdr", "abcd");
+    const ToolDriver window = Listed();
+    window.Tick("隔页");
+    window.Tick("文件多页");
+    for (const auto& [pages, expected] : {std::pair(5, "1|a|2|b|3|c|4|d|5"), {2, "1|a|2|b|c|d"}}) {
+        NumberedPages(pages);
+        window.Press("导入文件");
+        EXPECT_EQ(Layout(), expected);
+    }
+}
+
+TEST_F(ImportFiles, FitsThePageOrReplacesThePlaceholder) {
+    NumberedPages(1);
+    Drawing("a.cdr", "a");
+    const ToolDriver window = Listed();
+    window.Tick("适合页面");
+    EXPECT_FALSE(window.Enabled("适合对象"));
+    window.Press("导入文件");
+    EXPECT_THAT(Place(PageShapes(2)), Is(0, 0, 148, 210));
+
+    window.Untick("适合页面");
+    window.Tick("适合对象");
+    Select(Rectangle(10, 20, 40, 70, "placeholder"));
+    Rectangle(15, 25, 5, 5, "above");
+    window.Press("导入文件");
+    EXPECT_THAT(Names(PageShapes(1)), ElementsAre("1", "a", "above"));
+    EXPECT_THAT(Place(PageShapes(1)[1]), Is(10, 20, 40, 70));
+}
+
+TEST_F(ImportFiles, RefusesBeforeAnythingChanges) {
+    NumberedPages(1);
+    Drawing("a.cdr", "a");
+    Drawing("b.cdr", "b");
+    const ToolDriver window = Listed();
+    const auto import = [&] { window.Press("导入文件"); };
+    window.Tick("适合对象");
+    ExpectRefusal("请选择对象！", import);
+    Select(PageShapes());
+    ExpectRefusal("如果选择了“适合对象”，就不能选择多个文件！", import);
+    Select({PageShapes()[0], Rectangle(0, 0, 5, 5)});
+    ExpectRefusal("不能选择多个对象！", import);
+    window.Tick("隔页");
+    ExpectRefusal("导入文件数不能大于文件隔页数！", import);
+    window.Untick("全选");
+    ExpectRefusal("请选择导入文件！", import);
+    window.Tick("全选");
+    window.Tick("文件多页");
+    ExpectRefusal("如果多页的文件选择了“隔页”，就不能选择多个文件！", import);
+}
+
+}  // namespace
+}  // namespace workbench
