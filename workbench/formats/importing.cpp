@@ -30,7 +30,10 @@ ShapePtr CopyPage(const Page& source, ShapeList& list, Page& target) {
     }
     target.ActivateLayer(active);
     if (group->members.empty()) return nullptr;
-    return list.Add(group->members.size() == 1 ? group->members[0] : group);
+    const ShapePtr whole = group->members.size() == 1 ? group->members[0] : group;
+    // Undo puts a shape back where it came from, and an unused group does not outlive this call.
+    if (whole != group) whole->Place(nullptr);
+    return list.Add(whole);
 }
 
 ShapePtr CopyDocument(const Document& source, ShapeList& list) {
