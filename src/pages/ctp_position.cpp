@@ -15,7 +15,8 @@ constexpr double kMarkWidth = 10, kMarkFromEdge = 120;
 
 // As the page stands: a plate that is gripped at a side is upright. None for a text that gives no size.
 std::optional<Bounds> PlateOf(const PlateLayout& layout) {
-    const std::vector<std::wstring> sides = SplitString(layout.plate.substr(0, layout.plate.find(L' ')), L"*");
+    const std::vector<std::wstring> sides =
+        SplitString(layout.plate.substr(0, layout.plate.find(L' ')), L"*");
     if (sides.size() < 2) return {};
     const double length = ParseNumber(sides[0]), depth = ParseNumber(sides[1]);
     if (length <= 0 || depth <= 0) return {};
@@ -48,7 +49,9 @@ Placement Place(const PlateLayout& layout, const Bounds& plate, double width, do
                     90};
         case GripperEdge::Left:
             return {{gripper, top - shift}, {kMarkFromEdge, top - shift - along(onLeft, height)}, 270};
-        default: return {{left + shift, height + gripper}, {left + shift + along(onLeft, width), kMarkFromEdge}, 0};
+        default:
+            return {
+                {left + shift, height + gripper}, {left + shift + along(onLeft, width), kMarkFromEdge}, 0};
     }
 }
 

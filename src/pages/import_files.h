@@ -7,7 +7,8 @@
 
 namespace brisel {
 
-// The folder last chosen to import from, or that of the data file last loaded. A data run's pictures lie there.
+// The folder last chosen to import from, or that of the data file last loaded. A data run's pictures lie
+// there.
 inline std::wstring ImportFolder;
 
 // Onto the active layer; what arrives is selected.

@@ -20,8 +20,9 @@ struct FileType {
 };
 
 constexpr FileType kTypes[] = {
-    {L"*.jpg", Filter::Jpeg, kJpegIcon}, {L"*.bmp", Filter::Bmp, kBmpIcon},   {L"*.png", Filter::Png, kPngIcon},
-    {L"*.psd", Filter::Psd, kPsdIcon},   {L"*.tif", Filter::Tiff, kTiffIcon}, {L"*.cdr", Filter::Native, kDrawingIcon},
+    {L"*.jpg", Filter::Jpeg, kJpegIcon}, {L"*.bmp", Filter::Bmp, kBmpIcon},
+    {L"*.png", Filter::Png, kPngIcon},   {L"*.psd", Filter::Psd, kPsdIcon},
+    {L"*.tif", Filter::Tiff, kTiffIcon}, {L"*.cdr", Filter::Native, kDrawingIcon},
     {L"*.pdf", Filter::Pdf, kPdfIcon},
 };
 
@@ -47,7 +48,8 @@ HIMAGELIST TypeIcons() {
     constexpr int kSide = 16;
     const HIMAGELIST icons = ImageList_Create(kSide, kSide, ILC_COLOR32 | ILC_MASK, std::size(kTypes), 0);
     for (const FileType& type : kTypes) {
-        const HANDLE icon = LoadImageW(ModuleInstance, MAKEINTRESOURCEW(type.icon), IMAGE_ICON, kSide, kSide, 0);
+        const HANDLE icon =
+            LoadImageW(ModuleInstance, MAKEINTRESOURCEW(type.icon), IMAGE_ICON, kSide, kSide, 0);
         ImageList_AddIcon(icons, HICON(icon));
         DestroyIcon(HICON(icon));
     }

@@ -40,12 +40,14 @@ Size SlotSize(const std::vector<PageContent>& pages, const PageContent& wanted) 
     return (wanted.Blank() && filled != pages.end() ? *filled : wanted).ArtworkSize();
 }
 
-// What lay beside a page keeps its distance from the edge of the sheet, the active page, and so stays unprinted.
+// What lay beside a page keeps its distance from the edge of the sheet, the active page, and so stays
+// unprinted.
 void KeepBeside(const PageContent& content, const IVGLayer& layer) {
     if (content.beside.get_Count() == 0) return;
     content.beside.MoveToLayer(layer);
     const Bounds sheet = BoundsOf(ActivePage());
-    const double growX = (sheet.width - content.paper.width) / 2, growY = (sheet.height - content.paper.height) / 2;
+    const double growX = (sheet.width - content.paper.width) / 2,
+                 growY = (sheet.height - content.paper.height) / 2;
     const Bounds page{sheet.left + growX, sheet.bottom + growY, content.paper.width, content.paper.height};
     constexpr double kAbutting = 1e-6;
     for (const IVGShape& shape : content.beside) {

@@ -40,7 +40,8 @@ std::vector<int> RowSizes(const IVGShapeRange& shapes) {
 // Moves shapes that share one top-left corner to their places, row by row.
 class Grid {
 public:
-    Grid(const IVGShapeRange& selection, const std::vector<IVGShape>& numbered, const DistributionValues& values)
+    Grid(const IVGShapeRange& selection, const std::vector<IVGShape>& numbered,
+         const DistributionValues& values)
         : shapes_(numbered), values_(values), groupSize_(size_t(values.interval) + 1) {
         size_t item = 0;
         for (const IVGShape& shape : selection) {

@@ -111,14 +111,16 @@ private:
         for (const int id : {kNumberPrefixEdit, kNumberSuffixEdit}) SetText(id, L"-");
         SetText(kNumberFirstEdit, L"1");
         for (const int id : {kNumberIntervalEdit, kNumberCopiesEdit}) SetText(id, L"0");
-        for (const int id : {kNumberLeftEdit, kNumberLeftBottomEdit, kNumberRightEdit, kNumberRightBottomEdit})
+        for (const int id :
+             {kNumberLeftEdit, kNumberLeftBottomEdit, kNumberRightEdit, kNumberRightBottomEdit})
             SetText(id, L"12");
     }
 
     void OnClick(int id) override {
         switch (id) {
             case kNumberGenerateButton:
-                RunFramed({L"生成页码", Needs::Shape, Batch::On}, [&] { GeneratePageNumbers(ReadNumbering()); });
+                RunFramed({L"生成页码", Needs::Shape, Batch::On},
+                          [&] { GeneratePageNumbers(ReadNumbering()); });
                 break;
             case kNumberRestoreButton:
                 RunFramed({L"快速还原", Needs::Document, Batch::On}, RemovePageNumbers);

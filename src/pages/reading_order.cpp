@@ -35,7 +35,9 @@ public:
         : near_(std::min(through.near + kInset, through.far - kInset)),
           far_(std::max(through.near + kInset, through.far - kInset)) {}
 
-    bool Holds(const Entry& entry) const { return entry.near < far_ - kAbutting && entry.far > near_ + kAbutting; }
+    bool Holds(const Entry& entry) const {
+        return entry.near < far_ - kAbutting && entry.far > near_ + kAbutting;
+    }
 
     // Of entries sorted by `near` and no wider than `widest`, those that it might hold.
     std::span<const Entry> Candidates(const std::vector<Entry>& entries, double widest) const {
@@ -58,10 +60,12 @@ std::vector<int> ReadLineByLine(std::vector<Entry> entries) {
     std::ranges::copy_if(entries, std::back_inserter(starts), [&](const Entry& entry) {
         const Band band(entry);
         return std::ranges::none_of(band.Candidates(entries, widest), [&](const Entry& other) {
-            return other.item != entry.item && band.Holds(other) && Rounded(other.start) < Rounded(entry.reach);
+            return other.item != entry.item && band.Holds(other) &&
+                   Rounded(other.start) < Rounded(entry.reach);
         });
     });
-    std::ranges::sort(starts, {}, [](const Entry& entry) { return std::pair(Rounded(entry.near), entry.item); });
+    std::ranges::sort(starts, {},
+                      [](const Entry& entry) { return std::pair(Rounded(entry.near), entry.item); });
 
     std::vector<int> order;
     std::vector<bool> placed(entries.size());
@@ -70,7 +74,8 @@ std::vector<int> ReadLineByLine(std::vector<Entry> entries) {
         std::vector<Entry> line;
         std::ranges::copy_if(band.Candidates(entries, widest), std::back_inserter(line),
                              [&](const Entry& entry) { return band.Holds(entry); });
-        std::ranges::sort(line, {}, [](const Entry& entry) { return std::pair(Rounded(entry.start), entry.item); });
+        std::ranges::sort(line, {},
+                          [](const Entry& entry) { return std::pair(Rounded(entry.start), entry.item); });
         for (const Entry& entry : line) {
             if (!placed[entry.item]) order.push_back(entry.item);
             placed[entry.item] = true;
@@ -82,7 +87,8 @@ std::vector<int> ReadLineByLine(std::vector<Entry> entries) {
 // The bounds are read once: asking the host what lies in each band would cost a pass over the page per shape.
 std::vector<IVGShape> InReadingOrder(const IVGShapeRange& selection, Entry (*seen)(int, const Bounds&)) {
     std::vector<Entry> entries;
-    for (const IVGShape& shape : selection) entries.push_back(seen(int(entries.size()), shape.GetBoundingBox()));
+    for (const IVGShape& shape : selection)
+        entries.push_back(seen(int(entries.size()), shape.GetBoundingBox()));
     std::vector<IVGShape> ordered;
     for (const int item : ReadLineByLine(std::move(entries))) ordered.push_back(selection.get_Item(item + 1));
     return ordered;

@@ -9,7 +9,8 @@
 namespace brisel {
 
 // Rows from the top, each from the left. Shapes that distribute and align has turned get that window's angle
-// first; shapes that are all numbered by name are laid out in their grid and come in the order of their numbers.
+// first; shapes that are all numbered by name are laid out in their grid and come in the order of their
+// numbers.
 std::vector<IVGShape> OrderLeftToRight();
 // Columns from the left, each from the top.
 std::vector<IVGShape> OrderTopToBottom();

@@ -29,8 +29,9 @@ bool EveryPageHolds(int objects) {
             problems += L"\n第" + IntToString(page.get_Index()) + L"页 共" + IntToString(count) + L"对象";
     }
     if (problems.empty()) return true;
-    ShowMessage(L"页面不能超过或小于" + IntToString(objects) + L"个对象！\n ===以下是有问题页面===" + problems,
-                kHintCaption, Icon::Information);
+    ShowMessage(
+        L"页面不能超过或小于" + IntToString(objects) + L"个对象！\n ===以下是有问题页面===" + problems,
+        kHintCaption, Icon::Information);
     return false;
 }
 
@@ -100,7 +101,8 @@ void SplitObjectsToPages(const ObjectSplit& options) {
         // The only page of a document takes the first object itself.
         const int kept = PageCount() == 1;
         int number = start.get_Index();
-        ActiveDocument().InsertPagesSized(selected - kept, false, number, start.get_Width(), start.get_Height());
+        ActiveDocument().InsertPagesSized(selected - kept, false, number, start.get_Width(),
+                                          start.get_Height());
         number -= kept;
         for (const IVGShape& object : objects) {
             const IVGPage page = PageAt(++number);

@@ -46,10 +46,13 @@ private:
                 Enable({kPairSaddleButton, kPairInOrderButton}, !Ticked(id));
                 break;
             case kSplitObjectsButton:
-                RunFramed({L"拆分到页", Needs::Document, Batch::On},
-                          [&] { SplitObjectsToPages({Ticked(kSplitRowsRadio), Ticked(kSplitFitBox)}); });
+                RunFramed({L"拆分到页", Needs::Document, Batch::On}, [&] {
+                    SplitObjectsToPages({Ticked(kSplitRowsRadio), Ticked(kSplitFitBox)});
+                });
                 break;
-            case kSplitSpreadsButton: RunFramed({L"拆分对页"}, [&] { SplitSpreads(ReadSpreadSplit()); }); break;
+            case kSplitSpreadsButton:
+                RunFramed({L"拆分对页"}, [&] { SplitSpreads(ReadSpreadSplit()); });
+                break;
             case kPairSaddleButton:
                 RunFramed({L"按骑马钉"}, [] { PairPagesIntoSpreads(SpreadOrder::SaddleStitch); });
                 break;

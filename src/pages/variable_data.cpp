@@ -13,7 +13,8 @@ namespace {
 
 // None when the run can start.
 const wchar_t* Objection(const DataRun& run, const DataTable& data, const IVGShapeRange& design) {
-    if (!data.records.empty() && int(data.records.size()) < run.copies) return L"结束编号不能大于可变数据总记录！";
+    if (!data.records.empty() && int(data.records.size()) < run.copies)
+        return L"结束编号不能大于可变数据总记录！";
     if (run.across < 1 || run.down < 1 || run.copies < 1) return L"左右、上下和结束编号不能小于1！";
     if (run.intoContainer && !design.get_Shapes().FindShape(kContainerTag, ShapeType::Any, false, {}))
         return L"选择的对象没有容器，请先设为容器！";
@@ -116,7 +117,8 @@ IVGLayer FindOrCreateLayer(const IVGPage& page, const std::wstring& name) {
 
 }  // namespace
 
-void GenerateVariableData(const DataRun& run, const DataTable& data, const std::function<void(int)>& progress) {
+void GenerateVariableData(const DataRun& run, const DataTable& data,
+                          const std::function<void(int)>& progress) {
     const IVGShapeRange design = HostApp.get_SelectionRange();
     if (const wchar_t* objection = Objection(run, data, design))
         return ShowMessage(objection, kHintCaption, Icon::Information);

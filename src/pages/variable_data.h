@@ -32,6 +32,7 @@ struct DataRun {
 };
 
 // Replaces the selected design with its copies, from its page on. `progress` is told how many have been made.
-void GenerateVariableData(const DataRun& run, const DataTable& data, const std::function<void(int)>& progress);
+void GenerateVariableData(const DataRun& run, const DataTable& data,
+                          const std::function<void(int)>& progress);
 
 }  // namespace brisel

@@ -112,9 +112,11 @@ private:
         RECT bar;
         GetWindowRect(Control(kDataProgress), &bar);
         const int barHeight = bar.bottom - bar.top;
-        const double scaleX = (bar.right - bar.left) / 602.0, scaleY = barHeight == 12 ? 1.23 : barHeight / 10.0;
+        const double scaleX = (bar.right - bar.left) / 602.0,
+                     scaleY = barHeight == 12 ? 1.23 : barHeight / 10.0;
         const int frame = HostApp.get_MajorVersion() < kFirstVersionWithWideFrames ? 0 : 10;
-        SetWindowPos(Handle(), nullptr, 0, 0, ToInt((width + frame) * scaleX), ToInt((kHeight + frame) * scaleY),
+        SetWindowPos(Handle(), nullptr, 0, 0, ToInt((width + frame) * scaleX),
+                     ToInt((kHeight + frame) * scaleY),
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     }
 

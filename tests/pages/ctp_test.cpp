@@ -45,7 +45,8 @@ TEST_F(Ctp, ThePlateListOpensReversedAndIsStoredAsShown) {
 TEST_F(Ctp, PlacesArtworkAndMarkByTheGripperEdge) {
     // With the colour block above it the mark is 10 by 55.
     SetSetting("CtpDg", "板材", "1030*790 48|");
-    std::ofstream(ToPath(Scratch("拉归线.cdr"))) << R"({"pages": [{"width": 50, "height": 50, "layers": [{"shapes": [
+    std::ofstream(ToPath(Scratch("拉归线.cdr")))
+        << R"({"pages": [{"width": 50, "height": 50, "layers": [{"shapes": [
         {"type": "rectangle", "x": 3, "y": 4, "width": 10, "height": 30}]}]}]})";
     const ToolDriver window = Command("CTP出版");
     window.Set(kExtra, "2");
@@ -73,8 +74,8 @@ TEST_F(Ctp, PlacesArtworkAndMarkByTheGripperEdge) {
         ASSERT_EQ(PageShapes().size(), 2u);
         EXPECT_THAT(Place(PageShapes()[0]), Is(row.artwork.x, row.artwork.y - 100, 200, 100));
         const ShapePtr mark = PageShapes()[1];
-        EXPECT_THAT(Place(mark),
-                    upright ? Is(row.mark.x, row.mark.y - 10, 55, 10) : Is(row.mark.x, row.mark.y - 55, 10, 55));
+        EXPECT_THAT(Place(mark), upright ? Is(row.mark.x, row.mark.y - 10, 55, 10)
+                                         : Is(row.mark.x, row.mark.y - 55, 10, 55));
         // The block points away from the gripper.
         const Point block = mark->members[1]->Bounds().Centre(), lay = mark->members[0]->Bounds().Centre();
         const double away[] = {lay.y - block.y, lay.x - block.x, block.y - lay.y, block.x - lay.x};

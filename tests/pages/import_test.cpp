@@ -23,8 +23,10 @@ protected:
     void Drawing(const std::string& name, std::string_view letters) const {
         std::string pages;
         for (const char letter : letters) {
-            pages += std::string(pages.empty() ? "" : ",") + R"({"width": 50, "height": 50, "layers": [{"shapes": [
-                {"type": "rectangle", "x": 0, "y": 0, "width": 30, "height": 20, "name": ")" + letter + R"("}]}]})";
+            pages += std::string(pages.empty() ? "" : ",") +
+                     R"({"width": 50, "height": 50, "layers": [{"shapes": [
+                {"type": "rectangle", "x": 0, "y": 0, "width": 30, "height": 20, "name": ")" +
+                     letter + R"("}]}]})";
         }
         File(name, R"({"pages": [)" + pages + "]}");
     }

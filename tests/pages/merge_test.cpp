@@ -4,7 +4,8 @@
 namespace workbench {
 namespace {
 
-constexpr int kGridBox = 4172, kColumns = 4163, kRows = 4166, kGap = 4168, kSaddleButton = 4227, kGridButton = 4229;
+constexpr int kGridBox = 4172, kColumns = 4163, kRows = 4166, kGap = 4168, kSaddleButton = 4227,
+              kGridButton = 4229;
 
 class MergePages : public PagesTest {
 protected:

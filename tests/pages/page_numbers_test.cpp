@@ -13,8 +13,8 @@ protected:
         NewDocument();
         for (int i = 1; i < count; ++i) AddPage();
         GoToPage(modelPage);
-        Select({Rectangle(x, 10, 30, 12),
-                Draw(R"({"type": "text", "y": 13, "text": "0", "size": 9, "x": )" + std::to_string(x + 5) + "}")});
+        Select({Rectangle(x, 10, 30, 12), Draw(R"({"type": "text", "y": 13, "text": "0", "size": 9, "x": )" +
+                                               std::to_string(x + 5) + "}")});
     }
 };
 

@@ -28,14 +28,17 @@ protected:
                     if (!Label(part).empty()) leaves.push_back(part.shared_from_this());
                 });
             }
-            std::ranges::stable_sort(leaves, {}, [](const ShapePtr& leaf) { return Place(leaf)[0]; });
+            std::ranges::stable_sort(leaves, {},
+                                     [](const ShapePtr& leaf) { return std::round(Place(leaf)[0]); });
             if (number > 1) layout += "|";
             for (const ShapePtr& leaf : leaves) layout += (leaf == leaves[0] ? "" : " ") + Label(*leaf);
         }
         return layout;
     }
 
-    Measures SizeOfPage(int number) const { return {{Doc().PageAt(number).Width(), Doc().PageAt(number).Height()}}; }
+    Measures SizeOfPage(int number) const {
+        return {{Doc().PageAt(number).Width(), Doc().PageAt(number).Height()}};
+    }
 
     // Checks that the action shows just that message and changes nothing.
     void ExpectRefusal(const std::string& message, const std::function<void()>& action) {

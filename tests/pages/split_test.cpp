@@ -44,7 +44,8 @@ TEST_F(SplitObjects, InALongerDocumentAllGoOntoNewPagesOfTheirOwnSize) {
 
 TEST_F(SplitObjects, AShapeInNoRowStaysWhereItIs) {
     NumberedPages(2);
-    Select({Rectangle(0, 100, 20, 20, "a"), Rectangle(30, 85, 20, 25, "b"), Rectangle(60, 75, 20, 20, "stray")});
+    Select(
+        {Rectangle(0, 100, 20, 20, "a"), Rectangle(30, 85, 20, 25, "b"), Rectangle(60, 75, 20, 20, "stray")});
     const ToolDriver window = Command("页面拆分");
     window.Press("拆分到页");
     EXPECT_EQ(Layout(), "1 stray|a|b||2");
@@ -54,7 +55,8 @@ TEST_F(SplitObjects, AShapeInNoRowStaysWhereItIs) {
 
 TEST_F(SplitObjects, NumberedShapesComeByNumberAndTurnedOnesGetTheWindowsAngle) {
     NewDocument();
-    Select({Rectangle(0, 0, 20, 20, "vqo3"), Rectangle(30, 0, 20, 20, "vqo1"), Rectangle(60, 0, 20, 20, "vqo2")});
+    Select({Rectangle(0, 0, 20, 20, "vqo3"), Rectangle(30, 0, 20, 20, "vqo1"),
+            Rectangle(60, 0, 20, 20, "vqo2")});
     Selection()[1]->Set(&ShapeState::data, "2/99999999999/-1");
     const ToolDriver window = Command("页面拆分");
     window.Press("拆分到页");
@@ -92,7 +94,8 @@ TEST_F(SplitObjects, NumberedShapesAreLaidOutInTheirGridFirst) {
     for (const auto& row : cases) {
         NewDocument();
         Shapes shapes;
-        for (int i = 0; i < 4; ++i) shapes.push_back(Rectangle(i * 30, 100, 20, 10, "vqo" + std::to_string(i + 1)));
+        for (int i = 0; i < 4; ++i)
+            shapes.push_back(Rectangle(i * 30, 100, 20, 10, "vqo" + std::to_string(i + 1)));
         shapes[0]->Set(&ShapeState::data, "3/1");
         Select(shapes);
         distribution.Tick(row.order);
@@ -100,7 +103,8 @@ TEST_F(SplitObjects, NumberedShapesAreLaidOutInTheirGridFirst) {
         FailCalls("Document.InsertPagesSized");
         window.Press("拆分到页");
         Measures corners;
-        for (const ShapePtr& shape : shapes) corners.insert(corners.end(), {Place(shape)[0], Place(shape)[1]});
+        for (const ShapePtr& shape : shapes)
+            corners.insert(corners.end(), {Place(shape)[0], Place(shape)[1]});
         EXPECT_THAT(corners, IsNear(row.corners, 0.001)) << row.order;
     }
 }

@@ -14,7 +14,8 @@ protected:
     // A card of 90 by 50 with one text, on the active page.
     void Design(const std::string& textName = "@Nob") {
         Select({Rectangle(30, 40, 90, 50),
-                Draw(R"({"type": "text", "x": 35, "y": 50, "text": "0", "size": 10, "name": ")" + textName + "\"}")});
+                Draw(R"({"type": "text", "x": 35, "y": 50, "text": "0", "size": 10, "name": ")" + textName +
+                     "\"}")});
     }
 
     ToolDriver Loaded(const std::string& content) {
@@ -55,10 +56,11 @@ TEST_F(VariableData, SerialNumbersAreAsLongAsTheTypedEnd) {
     window.Set(kAcross, "20");
     window.Set(kPrefix, "第");
     window.Set(kSuffix, "号");
-    for (const auto& [start, end, pad, expected] : {std::tuple("1", "003", true, "第001号 第002号 第003号"),
-                                                    {"1", "003", false, "第1号 第2号 第3号"},
-                                                    {"99", "02", true, "第99号 第100号"},
-                                                    {"2147483647", "2", true, "第2147483647号 第2147483648号"}}) {
+    for (const auto& [start, end, pad, expected] :
+         {std::tuple("1", "003", true, "第001号 第002号 第003号"),
+          {"1", "003", false, "第1号 第2号 第3号"},
+          {"99", "02", true, "第99号 第100号"},
+          {"2147483647", "2", true, "第2147483647号 第2147483648号"}}) {
         NewDocument();
         Design();
         window.Set(kStart, start);
