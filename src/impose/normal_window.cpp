@@ -145,9 +145,9 @@ private:
     void ImposePages() const {
         const int pagesBefore = PageCount();
         const bool imposed = AutoImposition(ReadAutoOptions());
+        if (imposed) Enable({kAutoImposeButton}, false);
         // Deleted blank pages make the list stale, also when the run was then refused.
         if (imposed || PageCount() != pagesBefore) RefreshPageList();
-        if (imposed) Enable({kAutoImposeButton}, false);
     }
 
     // A row for each face, up to the first imposed sheet.
