@@ -110,13 +110,14 @@ public:
     void ClearSelection() const { Call(L"ClearSelection"); }
     IVGCurve CreateCurve() const { return Call<IVGCurve>(L"CreateCurve"); }
     // Waits for a click in the document; nothing when the operator gives up.
-    std::optional<Point> GetUserClick(Cursor cursor) const {
+    std::optional<Point> GetUserClick(Cursor cursor, bool* modifierHeld = nullptr) const {
         constexpr int timeOut = 100;
         constexpr bool snap = true;
         Point point;
         int shiftState = 0;
         if (Call<int>(L"GetUserClick", &point.x, &point.y, &shiftState, timeOut, snap, cursor) != 0)
             return {};
+        if (modifierHeld) *modifierHeld = shiftState != 0;
         return point;
     }
 

@@ -6,6 +6,7 @@
 
 #include "app/plugin_module.h"
 #include "geometry/plane.h"
+#include "model/colour.h"
 
 namespace workbench {
 
@@ -48,6 +49,8 @@ public:
     std::deque<std::string> files;
     // From the page's lower-left corner.
     std::deque<Point> clicks;
+    bool shiftHeld = false;
+    std::deque<Colour> colours;
 
     std::vector<Message> messages;
     std::vector<ShellRequest> shellRequests;

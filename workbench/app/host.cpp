@@ -120,6 +120,10 @@ std::optional<Point> Host::WaitForClick() {
     return *click + application.ActiveDocument().ActivePage().LowerLeft();
 }
 
+bool Host::ShiftIsHeld() const { return desk.attended ? GetKeyState(VK_SHIFT) < 0 : desk.shiftHeld; }
+
+std::optional<Colour> Host::PickColour(const Colour&) { return Desk::Take(desk.colours); }
+
 void Host::Advise(IDispatch& listener) {
     listener.AddRef();
     if (listener_) listener_->Release();

@@ -43,6 +43,8 @@ private:
     int MainWindowHandle() const override { return int(INT_PTR(window.Handle())); }
     void Repaint() override { window.Repaint(); }
     std::optional<Point> WaitForClick() override;
+    bool ShiftIsHeld() const override;
+    std::optional<Colour> PickColour(const Colour& current) override;
     void Advise(IDispatch& listener) override;
     std::string AppDataPath() const override;
     std::string Locate(const std::string& path) const override;

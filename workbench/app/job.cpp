@@ -49,6 +49,11 @@ ImageMode ParseMode(const std::string& word) {
     throw Error("a mode is rgb, cmyk or grey");
 }
 
+bool ParseKeyState(const std::string& word) {
+    if (word != "down" && word != "up") throw Error("a key is down or up");
+    return word == "down";
+}
+
 // What the steps work on.
 struct Player {
     Document& Doc() const { return host.application.ActiveDocument(); }
@@ -169,11 +174,14 @@ const Step kSteps[] = {
     {"press", "CONTROL", [](Player& p, const Words& w) { p.MakeCurrent(p.Window().Press(w[0])); }},
     {"right-click", "CONTROL", [](Player& p, const Words& w) { p.MakeCurrent(p.Window().RightClick(w[0])); }},
     {"row", "CONTROL N", [](Player& p, const Words& w) { p.Window().ClickRow(w[0], Parse<int>(w[1])); }},
+    {"right-row", "CONTROL N", [](Player& p, const Words& w) { p.Window().RightClickRow(w[0], Parse<int>(w[1])); }},
     {"heading", "CONTROL TITLE", [](Player& p, const Words& w) { p.Window().ClickHeading(w[0], w[1]); }},
     {"show", "CONTROL", [](Player& p, const Words& w) { p.Show(w[0]); }},
     {"close", "", [](Player& p, const Words&) { p.Window().Close(); }},
 
     {"click", "X Y", [](Player& p, const Words& w) { p.host.desk.clicks.push_back(ParsePoint(w)); }},
+    {"shift", "WORD", [](Player& p, const Words& w) { p.host.desk.shiftHeld = ParseKeyState(w[0]); }},
+    {"colour", "TEXT", [](Player& p, const Words& w) { p.host.desk.colours.push_back(Colour::Parse(w[0])); }},
     {"answer", "WORD", [](Player& p, const Words& w) { p.host.desk.answers.push_back(ParseAnswer(w[0])); }},
     {"file", "PATH", [](Player& p, const Words& w) { p.host.desk.files.push_back(w[0]); }},
     {"setting", "SECTION KEY VALUE", [](Player& p, const Words& w) { p.WriteSetting(w); }},

@@ -235,6 +235,16 @@ void ToolDriver::ClickRow(const Control& control, int row) const {
     });
 }
 
+void ToolDriver::RightClickRow(const Control& control, int row) const {
+    const HWND list = Usable(control);
+    if (row < 1 || row > ListView_GetItemCount(list))
+        throw Error("the control " + control.name + " has no row " + std::to_string(row));
+    After([=] {
+        NMITEMACTIVATE click{.iItem = row - 1};
+        Notify(list, click.hdr, NM_RCLICK);
+    });
+}
+
 void ToolDriver::ClickHeading(const Control& control, const std::string& title) const {
     const HWND list = Usable(control);
     for (int column = 0; HasClass(list, WC_LISTVIEWW) && column < ColumnCount(list); ++column) {

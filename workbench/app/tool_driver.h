@@ -38,6 +38,7 @@ public:
     ToolDriver RightClick(const Control& control) const;
     // Clicks a list's row, counted from 1, at its start: on its check box or picture, when it has one.
     void ClickRow(const Control& control, int row) const;
+    void RightClickRow(const Control& control, int row) const;
     void ClickHeading(const Control& control, const std::string& title) const;
     void Close() const;
 

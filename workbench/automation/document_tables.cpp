@@ -64,7 +64,7 @@ const Table<Document> documentTable("Document", {
     Method("GetUserClick", [](Document&, double& x, double& y, int& shiftState, int, bool, int) {
         const std::optional<Point> click = Server::Current().surroundings.WaitForClick();
         if (click) ToCaller(*click, x, y);
-        shiftState = 0;
+        shiftState = Server::Current().surroundings.ShiftIsHeld();
         return click ? 0 : 1;
     }),
 

@@ -15,6 +15,9 @@ public:
     virtual void Repaint() = 0;
     // In the active page's coordinates; nothing when the operator gives up.
     virtual std::optional<Point> WaitForClick() = 0;
+    virtual bool ShiftIsHeld() const = 0;
+    // Nothing when the operator cancels the picker.
+    virtual std::optional<Colour> PickColour(const Colour& current) = 0;
     virtual void Advise(IDispatch& listener) = 0;
     // The user's roaming data folder, with a closing backslash.
     virtual std::string AppDataPath() const = 0;

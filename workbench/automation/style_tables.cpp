@@ -109,6 +109,11 @@ const Table<LiveColour> colourTable("Color", {
     Method("SetRegistration", [](LiveColour& colour) { colour.Assign(Colour::Registration()); }),
     Method("SetFromString", [](LiveColour& colour, std::string text) { colour.Assign(Colour::Parse(text)); }),
     Method("CopyFrom", [](LiveColour& colour, LiveColour& other) { colour.Assign(*other); }),
+    Method("PickFromDialog", [](LiveColour& colour) {
+        const std::optional<Colour> picked = Server::Current().surroundings.PickColour(*colour);
+        if (picked) colour.Assign(*picked);
+        return picked.has_value();
+    }),
     Method("ConvertToCMYK", [](LiveColour& colour) { Convert<&Colour::ToCmyk>(colour); }),
     Method("ConvertToRGB", [](LiveColour& colour) { Convert<&Colour::ToRgb>(colour); }),
     Method("ConvertToGray", [](LiveColour& colour) { Convert<&Colour::ToGrey>(colour); }),
