@@ -1,15 +1,33 @@
 // The colour tools.
 #pragma once
 
+#include <string_view>
+
+#include "host/codes.h"
+
 namespace brisel {
 
+class IVGShape;
+
 void OpenSeparationPreview();
+void OpenSpotColourChooser();
 void OpenImageColourConverter();
 void OpenReplaceColour();
 void OpenDocumentColourFinder();
 
 // Takes the preview's helpers out of the document before it is saved or closed.
 void CloseSeparationPreview();
+
+// What becomes of fills, outlines and fountain stops when bitmaps are converted.
+enum class ConversionKind { BitmapsOnly, ToCmyk, ToGrey };
+
+// The source filter that takes bitmaps of any mode.
+inline constexpr wchar_t kEveryBitmap[] = L"全部";
+
+// Converts a shape with its members and contents, and passes over what the host fails on. A bitmap may be
+// replaced by a new shape. While the conversion window says so, bitmaps keep their resolution.
+void ConvertShapeColours(const IVGShape& shape, ImageMode targetMode, int dpi, std::wstring_view sourceFilter,
+                         ConversionKind kind);
 
 // The replace-colour tool's colours live from load to stop.
 void CreateColourObjects();

@@ -74,6 +74,7 @@ HRESULT CVGAppPlugin::Start() {
 }
 
 HRESULT CVGAppPlugin::Stop() {
+    CloseSeparationPreview();
     ReleaseHostObjects();
     return S_OK;
 }

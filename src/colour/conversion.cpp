@@ -1,0 +1,133 @@
+#include "colour/conversion.h"
+
+#include <cmath>
+
+#include "colour/shape_colours.h"
+#include "core/shell.h"
+
+namespace brisel {
+namespace {
+
+// What a bitmap hands on to the one that replaces it.
+class Legacy {
+public:
+    explicit Legacy(const IVGShape& bitmap)
+        : place_(bitmap.GetBoundingBox()), name_(bitmap.get_Name()), overprints_(bitmap.get_OverprintFill()) {
+        if (const IVGTransparency lens = bitmap.get_Transparency(); lens.get_Type() != TransparencyType::None)
+            mergeMode_ = lens.get_MergeMode();
+    }
+
+    void PassTo(const IVGShape& bitmap) const {
+        Fit(bitmap);
+        bitmap.put_Name(name_);
+        bitmap.put_OverprintFill(overprints_);
+        if (!mergeMode_) return;
+        // How transparent it was is in the new pixels; how it merges with the artwork beneath is not.
+        const IVGTransparency lens = bitmap.get_Transparency();
+        lens.ApplyUniform(0);
+        lens.put_AppliedTo(AppliedTo::FillAndOutline);
+        lens.put_MergeMode(*mergeMode_);
+    }
+
+private:
+    // Whole pixels miss the old size by a little. A larger difference is real, and is not squeezed away.
+    void Fit(const IVGShape& bitmap) const {
+        constexpr double kRounding = 0.5;
+        if (std::abs(bitmap.get_Width() - place_.width) < kRounding) bitmap.put_Width(place_.width);
+        if (std::abs(bitmap.get_Height() - place_.height) < kRounding) bitmap.put_Height(place_.height);
+        const Bounds box = bitmap.GetBoundingBox();
+        bitmap.Move(place_.left - box.left + (place_.width - box.width) / 2,
+                    place_.bottom - box.bottom + (place_.height - box.height) / 2);
+    }
+
+    Bounds place_;
+    std::wstring name_;
+    bool overprints_;
+    std::optional<MergeMode> mergeMode_;
+};
+
+void ExportPsd(const IVGShape& bitmap, const std::wstring& path, const Conversion& how) {
+    const IVGExportExtras extras = HostApp.CreateExportExtras();
+    extras.put_ExportOption(1);
+    bitmap.Select();
+    const BitmapExport what{Filter::Psd, ExportRange::Selection, how.targetMode, how.dpi, how.dpi, false,
+                            true};
+    ActiveDocument().ExportBitmap(path, what, extras).Finish();
+}
+
+// The host separates an RGB picture through its colour profile when it exports it. The source goes only once
+// its replacement stands in its place.
+void ConvertRgbBitmapViaPsd(const IVGShape& source, const Conversion& how) {
+    const Legacy legacy(source);
+    const std::wstring path = TemporaryPath(L"CD_CMYK.psd");
+    ExportPsd(source, path, how);
+
+    const IVGImportOptions options = HostApp.CreateImportOptions();
+    options.put_ImportOption(false);
+    ActiveDocument().ClearSelection();
+    ActiveLayer().ImportEx(path, Filter::Psd, options).Finish();
+    try {
+        const IVGShape imported = HostApp.get_ActiveShape();
+        imported.OrderFrontOf(source);
+        legacy.PassTo(imported);
+        source.Delete();
+    } catch (const HostError&) {
+        HostApp.get_SelectionRange().Delete();
+        throw;
+    }
+}
+
+bool PassesFilter(ImageMode mode, const std::wstring& filter) {
+    return filter == kEveryBitmap || (filter == kRgbMode && mode == ImageMode::Rgb) ||
+           (filter == kCmykMode && mode == ImageMode::Cmyk);
+}
+
+void ConvertBitmap(const IVGShape& shape, const Conversion& how) {
+    const IVGBitmap bitmap = shape.get_Bitmap();
+    const ImageMode mode = bitmap.get_Mode();
+    if (!PassesFilter(mode, how.sourceFilter)) return;
+    if (how.keepResolution) return bitmap.ConvertTo(how.targetMode);
+    // Line art and grey pictures print on the black plate as they are.
+    if (mode == ImageMode::BlackAndWhite || mode == ImageMode::Grey) return;
+    if (mode == ImageMode::Rgb) return ConvertRgbBitmapViaPsd(shape, how);
+    const Legacy legacy(shape);
+    legacy.PassTo(shape.ConvertToBitmap(how.targetMode, how.dpi));
+}
+
+void ConvertVectorColours(const IVGShape& shape, ConversionKind kind) {
+    if (kind == ConversionKind::BitmapsOnly) return;
+    ForEachColour(shape, {}, [kind](const IVGColor& colour) {
+        if (kind == ConversionKind::ToCmyk && !colour.get_IsCMYK()) colour.ConvertToCMYK();
+        if (kind == ConversionKind::ToGrey && !colour.get_IsGray()) colour.ConvertToGray();
+    });
+}
+
+// From a snapshot, as bitmaps are replaced on the way.
+void ConvertEach(const IVGShapes& shapes, const Conversion& how) {
+    for (const IVGShape& shape : shapes.All()) ConvertShape(shape, how);
+}
+
+void ConvertContents(const IVGPowerClip& container, const Conversion& how) {
+    container.put_ContentsLocked(true);
+    if (container.get_Shapes().get_Count() == 0) return;
+    const ContainerEditing editing(container);
+    ConvertEach(container.get_Shapes(), how);
+}
+
+}  // namespace
+
+void ConvertShape(const IVGShape& shape, const Conversion& how) {
+    Attempt([&] {
+        const ShapeType type = shape.get_Type();
+        if (type == ShapeType::Bitmap) return ConvertBitmap(shape, how);
+        if (type == ShapeType::Group) return ConvertEach(shape.get_Shapes(), how);
+        ConvertVectorColours(shape, how.kind);
+        if (const IVGPowerClip container = shape.get_PowerClip()) ConvertContents(container, how);
+    });
+}
+
+void RunColourConversion(const Conversion& how, bool allPages) {
+    OnPages(allPages, [&] { ConvertEach(ActivePage().get_Shapes(), how); });
+}
+
+}  // namespace brisel

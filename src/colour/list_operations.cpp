@@ -1,0 +1,84 @@
+#include "colour/list_operations.h"
+
+#include <unordered_set>
+
+#include "colour/shape_colours.h"
+
+namespace brisel {
+namespace {
+
+// Finds a colour among thousands at the cost of one: colours are the same when the host's texts of them are.
+class ColourSet {
+public:
+    explicit ColourSet(const ColourList& colours) {
+        for (const ListedColour& listed : colours) {
+            const IVGColor colour = HostApp.CreateColor(listed.text);
+            texts_.insert(colour.ToString());
+            if (colour.get_IsSpot()) inks_.insert(colour.get_Name());
+        }
+    }
+
+    bool Holds(const IVGColor& colour) const { return texts_.contains(colour.ToString()); }
+    bool HoldsInkOf(const IVGColor& colour) const {
+        return colour.get_IsSpot() && inks_.contains(colour.get_Name());
+    }
+
+private:
+    std::unordered_set<std::wstring> texts_, inks_;
+};
+
+void OverprintShape(const IVGShape& shape, const ColourSet& listed, const ListOptions& options) {
+    const IVGOutline outline = shape.get_Outline();
+    if (const IVGColor fill = FillColour(shape); listed.Holds(fill)) {
+        if (options.overprintFills) OverprintAndTag(shape, Paint::Fill, TaggedBy::List);
+        // An outline in the fill's own colour spreads it into its neighbours.
+        if (options.outlineWidth && !HasOutline(shape)) {
+            outline.put_Width(*options.outlineWidth);
+            outline.get_Color().CopyFrom(fill);
+        }
+    }
+    if (!HasOutline(shape) || !listed.Holds(outline.get_Color())) return;
+    if (options.outlineWidth) outline.put_Width(*options.outlineWidth);
+    if (options.overprintOutlines) OverprintAndTag(shape, Paint::Outline, TaggedBy::List);
+}
+
+}  // namespace
+
+void ApplyChosenColour(const ListedColour& colour, Paint paint, const ListOptions& options) {
+    for (const IVGShape& shape : HostApp.get_SelectionRange()) {
+        if (paint == Paint::Fill) {
+            FillColour(shape).SetFromString(colour.text);
+            if (options.overprintFills) shape.put_OverprintFill(true);
+        } else {
+            OutlineColour(shape).SetFromString(colour.text);
+            if (options.outlineWidth) shape.get_Outline().put_Width(*options.outlineWidth);
+            if (options.overprintOutlines) shape.put_OverprintOutline(true);
+        }
+    }
+}
+
+void ConvertListedColours(const ColourList& colours, const ListOptions& options) {
+    if (colours.empty()) return;
+    const ColourSet listed(colours);
+    ForEachColouredShape(options.allPages, [&](const IVGShape& shape) {
+        ForEachColour(shape, {.absentOutline = true}, [&](const IVGColor& colour) {
+            if (colour.get_IsCMYK() || colour.get_IsGray()) return;
+            // An ink has one row for all its tints, and any tint left over would keep its plate.
+            if (listed.Holds(colour) || listed.HoldsInkOf(colour)) colour.ConvertToCMYK();
+        });
+    });
+}
+
+void OverprintListedColours(const ColourList& colours, const ListOptions& options) {
+    if (colours.empty()) return;
+    const ColourSet listed(colours);
+    ForEachColouredShape(options.allPages,
+                         [&](const IVGShape& shape) { OverprintShape(shape, listed, options); });
+}
+
+void TakeListOverprintBack(const ListOptions& options) {
+    ForEachColouredShape(options.allPages,
+                         [](const IVGShape& shape) { TakeOverprintBack(shape, TaggedBy::List); });
+}
+
+}  // namespace brisel

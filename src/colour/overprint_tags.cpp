@@ -1,0 +1,90 @@
+#include "colour/overprint_tags.h"
+
+#include "colour/shape_colours.h"
+#include "core/frame.h"
+
+namespace brisel {
+namespace {
+
+// By tool and by paint.
+constexpr std::wstring_view kTags[2][2] = {{L"*f", L"@o"}, {L"#f", L"$o"}};
+constexpr Paint kPaints[] = {Paint::Fill, Paint::Outline};
+
+// A shape's own name, and the tags of both tools that follow it.
+class TaggedName {
+public:
+    explicit TaggedName(std::wstring name) : own_(std::move(name)) {
+        for (const int tool : {1, 0}) {
+            for (const int paint : {1, 0}) {
+                tagged_[tool][paint] = own_.ends_with(kTags[tool][paint]);
+                if (tagged_[tool][paint]) own_.resize(own_.size() - kTags[tool][paint].size());
+            }
+        }
+    }
+
+    bool& Tag(TaggedBy tool, Paint paint) { return tagged_[int(tool)][int(paint)]; }
+
+    std::wstring Text() const {
+        std::wstring text = own_;
+        for (const int tool : {0, 1})
+            for (const int paint : {0, 1})
+                if (tagged_[tool][paint]) text += kTags[tool][paint];
+        return text;
+    }
+
+private:
+    std::wstring own_;
+    bool tagged_[2][2];
+};
+
+bool Overprints(const IVGShape& shape, Paint paint) {
+    return paint == Paint::Fill ? shape.get_OverprintFill() : shape.get_OverprintOutline();
+}
+
+void SetOverprint(const IVGShape& shape, Paint paint, bool on) {
+    paint == Paint::Fill ? shape.put_OverprintFill(on) : shape.put_OverprintOutline(on);
+}
+
+}  // namespace
+
+void OverprintAndTag(const IVGShape& shape, Paint paint, TaggedBy tool) {
+    TaggedName name(shape.get_Name());
+    // The preview's overprint goes when the preview closes, so the list takes it over.
+    const bool takenOver = tool == TaggedBy::List && std::exchange(name.Tag(TaggedBy::Preview, paint), false);
+    if (Overprints(shape, paint) && !takenOver) return;
+    name.Tag(tool, paint) = true;
+    // The tag comes first and goes last: no failure leaves an overprint that cannot be taken back.
+    shape.put_Name(name.Text());
+    SetOverprint(shape, paint, true);
+}
+
+void TakeOverprintBack(const IVGShape& shape, TaggedBy tool) {
+    TaggedName name(shape.get_Name());
+    for (const Paint paint : kPaints) {
+        if (!std::exchange(name.Tag(tool, paint), false)) continue;
+        SetOverprint(shape, paint, false);
+        shape.put_Name(name.Text());
+    }
+}
+
+IVGColor SolidBlack() { return HostApp.CreateCMYKColor(0, 0, 0, 100); }
+
+void TagBlackOverprint(const IVGShape& shape, const IVGColor& black) {
+    if (FillColour(shape).IsSame(black)) OverprintAndTag(shape, Paint::Fill, TaggedBy::Preview);
+    if (HasOutline(shape) && OutlineColour(shape).IsSame(black))
+        OverprintAndTag(shape, Paint::Outline, TaggedBy::Preview);
+}
+
+void BlackOverprintPreview(bool on) {
+    const IVGColor black = SolidBlack();
+    const BatchMode batch;
+    ForEachPage([&] {
+        // From inside a container the rest of the page is out of reach, and would keep its tags.
+        while (!on && EditingContainer()) ActiveDocument().get_EditedPowerClip().LeaveEditMode();
+        CollectShapes(Collect::Page);
+        for (const IVGShape& shape : WorkShapes)
+            on ? TagBlackOverprint(shape, black) : TakeOverprintBack(shape, TaggedBy::Preview);
+    });
+}
+
+}  // namespace brisel

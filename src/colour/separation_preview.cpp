@@ -1,0 +1,104 @@
+// The window that shows the document ink by ink.
+#include "colour/colour.h"
+#include "colour/colour_rows.h"
+#include "colour/ink_overlays.h"
+#include "colour/open_windows.h"
+#include "colour/overprint_tags.h"
+#include "core/frame.h"
+#include "core/module.h"
+#include "core/shapes.h"
+#include "core/tool_window.h"
+#include "res/colour.h"
+
+namespace brisel {
+namespace {
+
+constexpr Frame kFrame{L"分色预览", Needs::Document, Batch::On};
+constexpr wchar_t kOverprintKey[] = L"OvCK";
+
+// A row's picture, in the order of the image list.
+enum Eye { kShown, kHidden };
+
+HIMAGELIST LoadEyes() {
+    const int width = GetSystemMetrics(SM_CXSMICON), height = GetSystemMetrics(SM_CYSMICON);
+    const HIMAGELIST eyes = ImageList_Create(width, height, ILC_COLOR24 | ILC_MASK, 2, 0);
+    for (const int id : {kInkShownIcon, kInkHiddenIcon}) {
+        const HICON icon =
+            HICON(LoadImageW(ModuleInstance, MAKEINTRESOURCEW(id), IMAGE_ICON, width, height, 0));
+        ImageList_AddIcon(eyes, icon);
+        DestroyIcon(icon);
+    }
+    return eyes;
+}
+
+class SeparationPreview : public ToolWindow {
+public:
+    SeparationPreview() : ToolWindow({kPreviewDialog, L"SepDg"}) {}
+
+private:
+    void OnCreate() override {
+        inks_.Attach(Control(kPreviewList), 163);
+        // The list frees them.
+        ListView_SetImageList(Control(kPreviewList), LoadEyes(), LVSIL_SMALL);
+        Tick(kPreviewOverprintBox, Section().Integer(kOverprintKey, 1) != 0);
+        OnClick(kPreviewRefreshButton);
+    }
+
+    void OnClick(int id) override {
+        if (id == kPreviewRefreshButton) RunFramed(kFrame, [this] { RefreshSeparationPreview(); });
+        if (id == kPreviewOverprintBox)
+            RunFramed(kFrame, [] { BlackOverprintPreview(PreviewOverprintsBlack()); });
+    }
+
+    std::optional<LRESULT> OnMessage(UINT message, WPARAM, LPARAM lParam) override {
+        if (message == WM_DESTROY) RemoveSeparationHelpers();
+        if (const std::optional<int> row = inks_.ClickedRow(message, lParam)) ToggleInk(*row);
+        return inks_.PaintSwatches(message, lParam);
+    }
+
+    void OnClosing() override { Section().Write(kOverprintKey, Ticked(kPreviewOverprintBox)); }
+
+    void RefreshSeparationPreview() {
+        DeleteHelperLayer();
+        layerBuilt_ = false;
+        inks_.Show(ScanPlateColours());
+        if (inks_.Colours().empty()) return;
+        BuildHelperLayer(inks_.Colours());
+        layerBuilt_ = true;
+    }
+
+    void ToggleInk(int row) const {
+        LVITEMW item{.mask = LVIF_IMAGE, .iItem = row};
+        ListView_GetItem(Control(kPreviewList), &item);
+        item.iImage = item.iImage == kShown ? kHidden : kShown;
+        if (RunFramed(kFrame, [&] { ToggleInkOverlay(inks_.Colours()[row], item.iImage == kHidden); }))
+            ListView_SetItem(Control(kPreviewList), &item);
+    }
+
+    // An operator who has deleted the layer keeps the black overprint.
+    void RemoveSeparationHelpers() const {
+        bool tagsGo = !layerBuilt_;
+        Insist([&] {
+            if (!DocumentIsOpen()) return;
+            tagsGo |= DeleteHelperLayer();
+            if (tagsGo) BlackOverprintPreview(false);
+        });
+    }
+
+    ColourRows inks_{{true, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT, 163, 145, 12}};
+    bool layerBuilt_ = false;
+} SeparationPreviewWindow;
+
+}  // namespace
+
+void OpenSeparationPreview() { SeparationPreviewWindow.Open(); }
+
+void CloseSeparationPreview() { SeparationPreviewWindow.Destroy(); }
+
+bool PreviewOverprintsBlack() { return SeparationPreviewWindow.Ticked(kPreviewOverprintBox); }
+
+void ShowInkSummary(const std::wstring& summary) {
+    SeparationPreviewWindow.SetText(kInkSummaryLabel, summary);
+}
+
+}  // namespace brisel
