@@ -123,6 +123,7 @@ private:
         const ListView list = List();
         const int type = ChosenType();
         const bool ticked = Ticked(kImportAllBox);
+        const PausedRedraw paused(list.Handle());
         list.Clear();
         for (const std::wstring& name : names_) {
             if (!Contains(LowerCase(name), kTypes[type].pattern + 1)) continue;

@@ -142,14 +142,12 @@ private:
 
     void FillVariableDataTable() const {
         const ListView list = List();
-        SendMessageW(list.Handle(), WM_SETREDRAW, FALSE, 0);
+        const PausedRedraw paused(list.Handle());
         list.Clear();
         list.RemoveColumns();
         for (const std::wstring& title : data_.titles) list.AddColumn(title, 100);
         list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
         for (const std::vector<std::wstring>& record : data_.records) list.AddRow(record);
-        SendMessageW(list.Handle(), WM_SETREDRAW, TRUE, 0);
-        InvalidateRect(list.Handle(), nullptr, TRUE);
     }
 
     void Generate() const {
