@@ -29,7 +29,7 @@ constexpr int kDefaultMode = 1, kDefaultFormat = 0;
 struct Proof {
     std::wstring folder;
     Format format;
-    // These two hold for JPEG only: TIFF and PSD are always CMYK, at the host's choice of area.
+    // These two hold for JPEG only: TIFF and PSD are always CMYK, and show the whole page.
     ImageMode mode;
     bool wholePage;
     int resolution;
@@ -40,7 +40,10 @@ void ExportActivePage(const std::wstring& path, const Proof& proof) {
     if (proof.format.filter == Filter::Jpeg) {
         const BitmapExport picture{Filter::Jpeg,     ExportRange::Page, proof.mode, proof.resolution,
                                    proof.resolution, proof.smooth,      false,      proof.colourProfile};
-        const IVGRect area = proof.wholePage ? ActivePage().get_BoundingRect() : IVGRect();
+        // A blank page has no objects to take its size from.
+        const IVGPage page = ActivePage();
+        const bool wholePage = proof.wholePage || page.get_Shapes().get_Count() == 0;
+        const IVGRect area = wholePage ? page.get_BoundingRect() : IVGRect();
         return ActiveDocument().ExportBitmap(path, picture, JpegExtras(), area).Finish();
     }
     const IVGRasterExportOptions options = HostApp.CreateRasterExportOptions();

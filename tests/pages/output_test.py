@@ -85,8 +85,8 @@ class Proofs(OutputTest):
                                          ("choose 5151 灰度\ntick 按物体大小", "Job_1.jpg", "JPEG Gray", 40),
                                          ("choose 5151 CMYK颜色\ntick 叠印黑色", "Job_1.jpg", "JPEG CMYK", 100),
                                          ("set 5151 abc\nset 5155 abc", "Job_1.jpg", "JPEG sRGB", 100),
-                                         ("choose 5155 TIF格式", "Job_1.tif", "TIFF CMYK", 40),
-                                         ("choose 5155 PSD格式", "Job_1.psd", "PSD CMYK", 40)):
+                                         ("choose 5155 TIF格式", "Job_1.tif", "TIFF CMYK", 100),
+                                         ("choose 5155 PSD格式\ntick 按物体大小", "Job_1.psd", "PSD CMYK", 100)):
             with self.subTest(steps):
                 self.play(f"open Job.cdr\ncommand 样稿导图\nfile proof\npress ...\nset 5152 127\n{steps}\npress 导出图稿")
                 self.assertEqual(self.files("proof"), [name])
@@ -97,9 +97,9 @@ class Proofs(OutputTest):
                 (self.folder / "proof" / name).unlink()
 
     def test_several_pages_get_a_folder_and_a_wrong_range_is_put_right(self):
-        self.document("Job.cdr", self.sheet, self.sheet, self.sheet)
+        self.document("Job.cdr", self.sheet, jobs.page([], 100, 50), self.sheet)
         attempts = "set 5150 4", "set 5150 0", "set 5130 9", "set 5150 2", "set 5159 proof"
-        result = self.play("open Job.cdr\ncommand 样稿导图\nuntick 全部页面\n"
+        result = self.play("open Job.cdr\ncommand 样稿导图\nuntick 全部页面\ntick 按物体大小\n"
                            + "".join(f"{step}\npress 导出图稿\n" for step in attempts))
         self.assertEqual([text for _, text in result.of("message")],
                          ["始页不能大于终页！", "始页不能小于1！", "终页不能大于文件页数！", "请输入有效路径！"])

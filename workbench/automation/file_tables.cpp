@@ -106,7 +106,8 @@ const Table<Document> documentTable({
     Method("PublishToPdf", [](Document& document, std::string path) { PublishPdf(document, path, document.pdfSettings); }),
     Method("Export", [](DocumentPtr document, std::string path, int filter, ExportRange range, RasterOptions& options,
                         std::shared_ptr<ExportExtras>) {
-        Exporting(document, path, filter, range, options.how).finish();
+        const auto area = range == ExportRange::Page ? std::optional(document->ActivePage().Bounds()) : std::nullopt;
+        Exporting(document, path, filter, range, options.how, area).finish();
     }),
     Method("ExportBitmap", [](DocumentPtr document, std::string path, int filter, ExportRange range, ImageMode mode,
                               int width, int height, double dpiX, double dpiY, bool antiAliased, bool /*dithered*/,
