@@ -100,6 +100,19 @@ TEST_F(HostConventions, StylesAreLiveAndReachAGroupsMembersButNotADuplicate) {
     EXPECT_EQ(copy.get_Shapes().get_Item(1).get_Fill().get_Type(), brisel::FillType::None);
 }
 
+TEST_F(HostConventions, AGroupReportsThePaintThatItsMembersAgreeOn) {
+    const ShapePtr deep = Rectangle(0, 0, 10, 10);
+    const IVGShapeRange group = Wrapped(Shapes{GroupOf({GroupOf({deep}), Rectangle(20, 0, 10, 10)})});
+    const auto unfilled = [&] {
+        return group.get_Shapes().FindShapes(L"", brisel::ShapeType::Any, false, L"@fill.type='none'").get_Count();
+    };
+    EXPECT_EQ(brisel::FillColour(group.get_Item(1)).get_Cyan(), 100);
+    EXPECT_EQ(unfilled(), 0);
+    deep->EditStyle().fill = Fill::Uniform(Colour::Black());
+    EXPECT_EQ(group.get_Item(1).get_Fill().get_Type(), brisel::FillType::None);
+    EXPECT_EQ(unfilled(), 1);
+}
+
 TEST_F(HostConventions, UndoAndRedoKeepIdentityThroughEveryKindOfChange) {
     const ShapePtr a = Rectangle(0, 0, 10, 10), b = Rectangle(20, 0, 10, 10), c = Rectangle(40, 0, 10, 10);
     ExpectOneUndoStep([&] {

@@ -1,6 +1,7 @@
 // Colours, fills, outlines and transparency.
 #include "automation/live.h"
 #include "automation/objects.h"
+#include "model/group_style.h"
 
 namespace workbench {
 namespace {
@@ -32,6 +33,12 @@ Live<Style> StyleOf(const ShapePtr& shape, OnGroup onGroup) {
                 if (onGroup == OnGroup::Itself) return Restyle(*shape, edit);
                 ForEachLeaf(*shape, [&](Shape& leaf) { Restyle(leaf, edit); });
             }};
+}
+
+template <class Paint>
+Live<Paint> PaintOf(const ShapePtr& shape, Paint Style::*part) {
+    return {[shape, part]() -> const Paint& { return Reported(*shape, part); },
+            [shape, part](const auto& edit) { StyleOf(shape, OnGroup::Members).Part(part).Change(edit); }};
 }
 
 // Writing a colour to it makes the fill uniform.
@@ -70,8 +77,8 @@ const Table<Application> applicationTable({
 });
 
 const Table<Shape> shapeTable({
-    Get("Fill", [](ShapePtr shape) { return StyleOf(shape, OnGroup::Members).Part(&Style::fill); }),
-    Get("Outline", [](ShapePtr shape) { return StyleOf(shape, OnGroup::Members).Part(&Style::outline); }),
+    Get("Fill", [](ShapePtr shape) { return PaintOf(shape, &Style::fill); }),
+    Get("Outline", [](ShapePtr shape) { return PaintOf(shape, &Style::outline); }),
     Get("Transparency", [](ShapePtr shape) {
         return StyleOf(shape, OnGroup::Itself).Part(&Style::transparency);
     }),

@@ -4,6 +4,7 @@
 
 #include "geometry/error.h"
 #include "model/document.h"
+#include "model/group_style.h"
 #include "model/text.h"
 
 namespace workbench {
@@ -30,8 +31,11 @@ std::string FontOf(const Shape& shape) {
     return text ? text->FormatAt(0).font : "";
 }
 
+const Fill& FillOf(const Shape& shape) { return Reported(shape, &Style::fill); }
+const Outline& OutlineOf(const Shape& shape) { return Reported(shape, &Style::outline); }
+
 std::string OutlineColourOf(const Shape& shape) {
-    return shape.Look().outline.Present() ? shape.Look().outline.colour.Text() : "";
+    return OutlineOf(shape).Present() ? OutlineOf(shape).colour.Text() : "";
 }
 
 template <class Value>
@@ -45,16 +49,16 @@ constexpr Property<double> kLengths[] = {
     {"@height", [](const Shape& shape) { return shape.Bounds().Height(); }},
     {"@left", [](const Shape& shape) { return TopLeft(shape).x; }},
     {"@top", [](const Shape& shape) { return TopLeft(shape).y; }},
-    {"@outline.width", [](const Shape& shape) { return shape.Look().outline.width; }},
+    {"@outline.width", [](const Shape& shape) { return OutlineOf(shape).width; }},
 };
 
 constexpr Property<std::string> kTexts[] = {
     {"@type", KindOf},
     {"@com.text.story.font", FontOf},
-    {"@fill.type", [](const Shape& shape) { return std::string(FillWord(shape.Look().fill.type)); }},
-    {"@fill.color", [](const Shape& shape) { return shape.Look().fill.colour.Text(); }},
+    {"@fill.type", [](const Shape& shape) { return std::string(FillWord(FillOf(shape).type)); }},
+    {"@fill.color", [](const Shape& shape) { return FillOf(shape).colour.Text(); }},
     {"@outline.type",
-     [](const Shape& shape) { return std::string(shape.Look().outline.Present() ? "solid" : "none"); }},
+     [](const Shape& shape) { return std::string(OutlineOf(shape).Present() ? "solid" : "none"); }},
     {"@outline.color", OutlineColourOf},
 };
 
