@@ -123,7 +123,7 @@ void Dialog::Initialise() {
     // The host's message loop does not know our dialogs, so their edits see to Tab and Enter themselves.
     for (HWND control = GetWindow(window_, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
         const HWND edit = HasClass(control, WC_COMBOBOXW) ? GetWindow(control, GW_CHILD) : control;
-        if (HasClass(edit, WC_EDITW) && !(GetWindowLongW(edit, GWL_STYLE) & ES_MULTILINE))
+        if (HasClass(edit, WC_EDITW))
             SetWindowSubclass(edit, TabNextEditProc, GetDlgCtrlID(control), DWORD_PTR(this));
     }
     OnCreate();
@@ -137,11 +137,12 @@ LRESULT CALLBACK Dialog::TabNextEditProc(HWND edit, UINT message, WPARAM wParam,
             GetDlgCtrlID(GetNextDlgTabItem(dialog.window_, dialog.Control(int(id)), FALSE)));
         return 1;
     }
-    if (message == WM_CHAR && wParam == L'\r') {
+    const bool oneLine = !(GetWindowLongW(edit, GWL_STYLE) & ES_MULTILINE);
+    if (oneLine && message == WM_CHAR && wParam == L'\r') {
         Attempt([&] { dialog.OnEnter(int(id)); });
         return 1;
     }
-    if (message == WM_KEYUP) Attempt([&] { dialog.OnKeyUp(int(id)); });
+    if (oneLine && message == WM_KEYUP) Attempt([&] { dialog.OnKeyUp(int(id)); });
     if (message == WM_NCDESTROY) RemoveWindowSubclass(edit, TabNextEditProc, id);
     return DefSubclassProc(edit, message, wParam, lParam);
 }
