@@ -17,6 +17,7 @@
 #include "geometry/error.h"
 #include "model/curve.h"
 #include "model/editing.h"
+#include "model/text.h"
 
 namespace workbench {
 namespace {
@@ -96,6 +97,14 @@ struct Player {
                           w.size() > 2 ? std::optional(ParseMode(w[2])) : std::nullopt);
     }
 
+    void SelectCharacters(int first, int last) const {
+        const ShapePtr shape = Doc().ActiveShape();
+        const TextBody* text = shape ? shape->As<TextBody>() : nullptr;
+        if (!text || first < 1 || first > last || size_t(last) > text->Length())
+            throw Error("the active shape has no such characters");
+        Doc().marked = {shape->Id(), first - 1, last};
+    }
+
     void Show(const std::string& control) {
         const ToolDriver window = Window();
         if (!window.HasRows(control)) return PrintLine(out, {"text", window.Text(control)});
@@ -158,6 +167,9 @@ const Step kSteps[] = {
     {"select", "NAME...", [](Player& p, const Words& w) { p.host.Act([&] { p.Select(w); }); }},
     {"select-nodes", "N...", [](Player& p, const Words& w) { p.host.Act([&] { p.SelectNodes(w); }); }},
     {"copy", "", [](Player& p, const Words&) { p.host.application.Copy(p.Selection()); }},
+    {"select-characters", "FIRST LAST", [](Player& p, const Words& w) {
+        p.SelectCharacters(Parse<int>(w[0]), Parse<int>(w[1]));
+    }},
     {"duplicate", "", [](Player& p, const Words&) {
         p.host.Act([&] { p.Doc().Select(Duplicate(p.Selection(), {})); });
     }},

@@ -54,6 +54,7 @@ const Table<BitmapObject> bitmapTable("Bitmap", {
     Get("ResolutionY", [](BitmapObject& bitmap) { return bitmap.Resolution(&Point::y); }),
     Get("Cropped", [](BitmapObject& bitmap) { return bitmap.Body().Cropped(); }),
     Get("Duotone", [](BitmapObject& bitmap) { return Duotone{bitmap}; }),
+    Method("ApplyCutOutMode", [](BitmapObject& bitmap) { bitmap.SetPicture(bitmap.Picture().CutOut()); }),
     Method("ConvertTo", [](BitmapObject& bitmap, ImageMode mode) {
         if (mode != bitmap.Picture().mode) bitmap.SetPicture(bitmap.Picture().Converted(mode));
     }),

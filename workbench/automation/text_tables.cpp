@@ -58,6 +58,11 @@ TextRange Between(const TextObject& text, int start, int end) {
     return {text, {size_t(Within(start, 0, end)), size_t(end)}};
 }
 
+TextRange Marked(const TextObject& text) {
+    const MarkedCharacters& marked = text.InDocument()->marked;
+    return marked.shapeId == text.shape->Id() ? Between(text, marked.start, marked.end) : Between(text, 0, 0);
+}
+
 void ReplaceAll(const TextObject& text, const std::string& find, const std::string& replacement,
                 bool matchCase) {
     const std::vector<Span> found = Occurrences(text.Body(), ToUnits(find), matchCase);
@@ -117,8 +122,7 @@ const Table<TextObject> textTable("Text", {
     Get("Overflow", [](TextObject& text) { return text.Body().Overflows(); }),
     Get("Range", [](TextObject& text) { return Whole(text); }),
     Get("Story", [](TextObject& text) { return Story{text}; }),
-    // The workbench has no text cursor, so no characters are ever selected.
-    Get("Selection", [](TextObject& text) { return Between(text, 0, 0); }),
+    Get("Selection", [](TextObject& text) { return Marked(text); }),
     Method("GetRange", [](TextObject& text, int start, int end) { return Between(text, start, end); }),
     Method("Replace", [](TextObject& text, std::string find, std::string with, bool matchCase, int, bool, bool, int) {
         ReplaceAll(text, find, with, matchCase);

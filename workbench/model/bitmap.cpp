@@ -1,5 +1,7 @@
 #include "model/bitmap.h"
 
+#include <queue>
+
 #include "geometry/error.h"
 #include "model/samples.h"
 
@@ -53,6 +55,30 @@ Pixels Pixels::Converted(ImageMode to) const {
         }
     }
     return result;
+}
+
+Pixels Pixels::CutOut() const {
+    constexpr std::array<uint8_t, 3> kWhite = {255, 255, 255};
+    Pixels cut = *this;
+    cut.alpha.resize(Count(), 255);
+    std::vector<bool> seen(Count());
+    std::queue<std::pair<int, int>> front;
+    const auto reach = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= width || y >= height) return;
+        const size_t pixel = size_t(y) * width + x;
+        if (seen[pixel]) return;
+        seen[pixel] = true;
+        if (cut.alpha[pixel] != 0 && RgbAt(pixel) != kWhite) return;
+        cut.alpha[pixel] = 0;
+        front.emplace(x, y);
+    };
+    for (int x = 0; x < width; ++x) reach(x, 0), reach(x, height - 1);
+    for (int y = 0; y < height; ++y) reach(0, y), reach(width - 1, y);
+    for (; !front.empty(); front.pop()) {
+        const auto [x, y] = front.front();
+        reach(x - 1, y), reach(x + 1, y), reach(x, y - 1), reach(x, y + 1);
+    }
+    return cut;
 }
 
 BitmapBody::BitmapBody(std::shared_ptr<const Pixels> pixels, const Box& frame)

@@ -21,6 +21,8 @@ struct Pixels {
     std::array<uint8_t, 4> CmykAt(size_t pixel) const;
     std::array<uint8_t, 3> RgbAt(size_t pixel) const;
     Pixels Converted(ImageMode to) const;
+    // With the white or clear pixels that reach its edge made clear.
+    Pixels CutOut() const;
 
     ImageMode mode;
     int width, height;

@@ -102,6 +102,7 @@ ShapeList& Document::ActiveList() const {
 void Document::Select(const Shapes& shapes) {
     if (shapes.size() != 1 || shapes[0]->Id() != nodesOwner_) nodesOwner_ = 0;
     selection_.Clear();
+    marked = {};
     AddToSelection(shapes);
 }
 

@@ -44,6 +44,11 @@ struct PdfSettings {
     std::string author;
 };
 
+// The characters of a text that the operator has marked, from one place to another.
+struct MarkedCharacters {
+    int shapeId = 0, start = 0, end = 0;
+};
+
 class Document : public std::enable_shared_from_this<Document> {
 public:
     // The pages become the document's; there is at least one. A master page is made when none is given.
@@ -106,6 +111,8 @@ public:
     View view;
     PrintOptions printing;
     PdfSettings pdfSettings;
+    // Until something else is selected.
+    MarkedCharacters marked;
     std::vector<std::string> savedViews;
 
 private:
