@@ -16,13 +16,6 @@ struct PasteOptions {
     Align alignment;
 };
 
-// As if it had not been turned.
-Bounds UprightBounds(const IVGShape& shape) {
-    const TemporaryShape upright(shape.Duplicate());
-    upright.Rotate(-upright.get_RotationAngle());
-    return upright.GetBoundingBox();
-}
-
 void PasteOntoTarget(const IVGShape& target, const PasteOptions& options) {
     ActiveLayer().Paste();
     const IVGShape pasted = HostApp.get_SelectionRange().Group();

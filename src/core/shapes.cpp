@@ -30,6 +30,15 @@ void CentreOnPage(const IVGPage& page, const IVGShape& shape) {
     shape.AlignToPageCenter(Align::Centre);
 }
 
+Bounds UprightBounds(const IVGShape& shape) {
+    const double angle = shape.get_RotationAngle();
+    if (angle == 0) return shape.GetBoundingBox();
+    // Turning a lopsided shape there and back would leave it somewhere else.
+    const TemporaryShape upright(shape.Duplicate());
+    upright.Rotate(-angle);
+    return upright.GetBoundingBox();
+}
+
 bool HasOwnOutline(ShapeType type) {
     using enum ShapeType;
     constexpr ShapeType kWithout[] = {Group,    Blend,         Ole,       Contour, Bevel,        DropShadow,

@@ -38,6 +38,9 @@ Bounds BoundsOf(const Object& object) {
     return {rect.get_X(), rect.get_Y(), rect.get_Width(), object.get_Height()};
 }
 
+// As if it had not been turned.
+Bounds UprightBounds(const IVGShape& shape);
+
 // On the active layer.
 inline IVGShape CreateRectangle(const Bounds& box) {
     return ActiveLayer().CreateRectangle(box.left, box.bottom, box.Right(), box.Top());

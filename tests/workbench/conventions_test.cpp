@@ -104,7 +104,9 @@ TEST_F(HostConventions, AGroupReportsThePaintThatItsMembersAgreeOn) {
     const ShapePtr deep = Rectangle(0, 0, 10, 10);
     const IVGShapeRange group = Wrapped(Shapes{GroupOf({GroupOf({deep}), Rectangle(20, 0, 10, 10)})});
     const auto unfilled = [&] {
-        return group.get_Shapes().FindShapes(L"", brisel::ShapeType::Any, false, L"@fill.type='none'").get_Count();
+        return group.get_Shapes()
+            .FindShapes(L"", brisel::ShapeType::Any, false, L"@fill.type='none'")
+            .get_Count();
     };
     EXPECT_EQ(brisel::FillColour(group.get_Item(1)).get_Cyan(), 100);
     EXPECT_EQ(unfilled(), 0);
