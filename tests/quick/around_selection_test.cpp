@@ -33,6 +33,33 @@ TEST_F(AroundSelection, BleedFrameIsAThinRedRectangleAtTheTypedOffset) {
     EXPECT_THAT(Place(Selection()), Is(12, 22, 96, 46));
 }
 
+TEST_F(AroundSelection, ContourFrameFollowsTheOutlineOutsideWhateverTheSign) {
+    const ShapePtr triangle =
+        Draw(R"({"type": "curve", "path": "M 20 100 L 60 100 L 20 130 Z", "fill": "red"})");
+    const auto frameAt = [&](const char* offset, const ShapePtr& shape) {
+        Select(shape);
+        const ToolDriver window = Command("加出血框");
+        window.Tick("轮廊图");
+        window.Set(1029, offset);
+        window.Press("确定");
+        return Selection().at(0);
+    };
+    for (const char* offset : {"3", "-3"}) {
+        const ShapePtr frame = frameAt(offset, triangle);
+        EXPECT_THAT(Place(frame), IsNear({17, 97, 46, 36}, 0.005));
+        EXPECT_EQ(frame->Look(), (Style{.outline = {0.1, Colour::Cmyk(0, 100, 100, 0)}}));
+        const std::vector<Point> line = frame->Contours().subpaths.at(0).Flattened(0.001);
+        for (size_t i = 1; i < line.size(); ++i)
+            EXPECT_NEAR(triangle->Contours().DistanceTo((line[i - 1] + line[i]) * 0.5), 3, 0.005);
+        Undo();
+        EXPECT_EQ(PageShapes().back(), triangle);
+    }
+    const ShapePtr group = GroupOf({triangle});
+    const std::string before = Snapshot();
+    frameAt("3", group);
+    EXPECT_EQ(Snapshot(), before);
+}
+
 TEST_F(AroundSelection, TheLatestCommandDecidesWhatEnterDoes) {
     SetSetting("Bleed", "BL", "3");
     Command("加出血框");

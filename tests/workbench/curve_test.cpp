@@ -70,9 +70,13 @@ TEST_F(Curves, LengthsAndPointsAgreeWithClosedFormsAlsoAfterStretchingAndAddingN
     EXPECT_THAT(At(First(cusp).GetPointAt(30.5)), Is(29.5, 0));
 }
 
-TEST_F(Curves, ACircleHasTwoTangentsAtAnyAngle) {
+TEST_F(Curves, ACircleIsRoundAndHasTwoTangentsAtAnyAngle) {
     const IVGCurve circle = Converted(ActiveLayer().CreateEllipse(60, 70, 40, 40));
-    EXPECT_NEAR(circle.get_Length(), 80 * std::numbers::pi, 0.04);
+    EXPECT_NEAR(circle.get_Length(), 80 * std::numbers::pi, 0.001);
+    // Clockwise from the top.
+    for (const double turn : {0.3, 2.0, 5.9})
+        EXPECT_THAT(At(First(circle).GetPointAt(40 * turn)),
+                    Is(60 + 40 * std::sin(turn), 70 + 40 * std::cos(turn)));
     for (const double angle : {0, 30, 90, 135}) {
         Measures sides;
         for (const brisel::IVGSegment& segment : First(circle).get_Segments()) {
@@ -84,7 +88,7 @@ TEST_F(Curves, ACircleHasTwoTangentsAtAnyAngle) {
             EXPECT_NEAR(std::sin(Radians(segment.GetTangentAt(first, Offset::Fraction) - angle)), 0, 1e-6);
         }
         std::ranges::sort(sides);
-        EXPECT_THAT(sides, IsNear({-40, 40}, 0.011)) << angle;
+        EXPECT_THAT(sides, Is(-40, 40)) << angle;
     }
 }
 

@@ -6,6 +6,10 @@ namespace {
 // How far along the tangents a Bézier's control points lie when it stands for an arc of the unit circle.
 double ArcHandle(double degrees) { return 4.0 / 3 * std::tan(Radians(degrees) / 4); }
 
+// Enough to keep a circle's length within 0.001 mm. One Bézier a quarter makes it 0.00088 radii too long, and
+// the error falls with the sixth power of their number.
+int ArcsPerQuarter(double radius) { return std::max(1, int(std::ceil(std::pow(radius, 1.0 / 6)))); }
+
 // Takes in the points where one coordinate of a Bézier turns back.
 void AddExtremes(Box& box, const Segment& segment, double Point::*axis) {
     const double p0 = segment.start.*axis, p1 = segment.control1.*axis, p2 = segment.control2.*axis,
@@ -197,7 +201,8 @@ Path EllipsePath(Point centre, double radiusX, double radiusY, double start, dou
     // The whole ellipse starts at its top.
     if (whole) start = -90;
 
-    const int arcs = int(std::ceil(sweep / 90));
+    const int arcs =
+        int(std::ceil(sweep / 90)) * ArcsPerQuarter(std::max(std::abs(radiusX), std::abs(radiusY)));
     const double handle = ArcHandle(sweep / arcs);
     const auto tangent = [](Point p) { return Point{p.y, -p.x}; };
     Path circle;

@@ -53,6 +53,9 @@ struct Subpath {
 
 struct Path {
     Subpath& MoveTo(Point start) { return subpaths.emplace_back(Subpath{{{start}}}); }
+    void Append(const Path& more) {
+        subpaths.insert(subpaths.end(), more.subpaths.begin(), more.subpaths.end());
+    }
     Path Transformed(const Matrix& matrix) const;
     // Turns the closed subpaths round, so that in a mirror they run the way they did.
     void ReverseClosed();

@@ -13,10 +13,6 @@ void MakeCurve(Shape& shape, Path path) {
     shape.Edit().body = std::make_shared<Body>(ShapeType::Curve, std::move(path));
 }
 
-void Append(Path& path, const Path& more) {
-    path.subpaths.insert(path.subpaths.end(), more.subpaths.begin(), more.subpaths.end());
-}
-
 // Neighbouring runs that are painted alike make one piece.
 std::vector<std::pair<Style, Path>> PaintedPieces(const TextBody& text, const Style& look) {
     std::vector<std::pair<Style, Path>> pieces;
@@ -25,7 +21,7 @@ std::vector<std::pair<Style, Path>> PaintedPieces(const TextBody& text, const St
         if (const Style style = run.format.Over(look); pieces.empty() || pieces.back().first != style)
             pieces.emplace_back(style, run.outline);
         else
-            Append(pieces.back().second, run.outline);
+            pieces.back().second.Append(run.outline);
     }
     // A blank text keeps its place as a single node.
     if (pieces.empty()) pieces.emplace_back(look, Path()).second.MoveTo(text.Bounds({}).Centre());
@@ -112,12 +108,12 @@ ShapePtr Combine(const Shapes& shapes) {
         if (leaf->Type() == ShapeType::Bitmap) throw Error("a bitmap cannot be combined");
         const Path contours = leaf->Contours();
         path.nonZero &= contours.nonZero;
-        Append(path, contours);
+        path.Append(contours);
         for (const ShapePtr& content : leaf->contents) combined->contents.Add(content->Clone());
     }
     combined->Edit().body =
         std::make_shared<Body>(ShapeType::Curve, path.Transformed(combined->State().matrix.Inverse()));
-    combined->Place(parts.back()->List(), parts.back()->List()->IndexOf(*parts.back()) + 1);
+    PlaceInFrontOf(*combined, *parts.back());
     Delete(parts);
     return combined;
 }

@@ -168,6 +168,8 @@ void PlaceBeside(const Shapes& shapes, Side side, const Shape& reference) {
     Rehouse(ordered, [&](Shape& shape) { PlaceOneBeside(shape, side, reference); });
 }
 
+void PlaceInFrontOf(Shape& shape, const Shape& reference) { PlaceOneBeside(shape, Side::InFront, reference); }
+
 void SendToEnd(const Shapes& shapes, Side side) {
     Shapes ordered = InStackingOrder(shapes);
     if (side == Side::Behind) std::ranges::reverse(ordered);
@@ -181,7 +183,7 @@ ShapePtr Group(const Shapes& shapes) {
     const Shape& frontmost = *members.back();
     Document& document = *frontmost.InDocument();
     const ShapePtr group = Shape::Make(ShapeType::Group);
-    group->Place(frontmost.List(), frontmost.List()->IndexOf(frontmost) + 1);
+    PlaceInFrontOf(*group, frontmost);
     Rehouse(members, [&](Shape& member) { group->members.Add(member.shared_from_this()); });
     for (const ShapePtr& member : members) {
         if (!document.Selection().Contains(*member)) continue;

@@ -30,6 +30,8 @@ void Delete(const Shapes& shapes);
 void MoveInto(const Shapes& shapes, ShapeList& list);
 enum class Side { Behind, InFront };
 void PlaceBeside(const Shapes& shapes, Side side, const Shape& reference);
+// For a shape that is nowhere yet.
+void PlaceInFrontOf(Shape& shape, const Shape& reference);
 // Each within its own list.
 void SendToEnd(const Shapes& shapes, Side side);
 

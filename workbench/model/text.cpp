@@ -91,8 +91,6 @@ Path UnderlineOf(const Placed& placed, Underline kind) {
     return bars;
 }
 
-void Append(Path& path, Path more) { std::ranges::move(more.subpaths, std::back_inserter(path.subpaths)); }
-
 void Lower(std::u16string& text) {
     for (char16_t& c : text) c += c >= u'A' && c <= u'Z' ? u'a' - u'A' : 0;
 }
@@ -124,8 +122,8 @@ std::vector<TextBody::RunOutline> TextBody::Outlines() const {
     for (const Run& run : runs_) outlines.push_back({{.nonZero = true}, run.format});
     for (const Placed& placed : LayOut(*this).glyphs) {
         RunOutline& run = outlines[placed.run];
-        Append(run.outline, placed.glyph->outline.Transformed(placed.ToBody()));
-        Append(run.outline, UnderlineOf(placed, run.format.underline));
+        run.outline.Append(placed.glyph->outline.Transformed(placed.ToBody()));
+        run.outline.Append(UnderlineOf(placed, run.format.underline));
     }
     return outlines;
 }
@@ -141,7 +139,7 @@ std::vector<TextBody::Letter> TextBody::Letters() const {
 const Path& TextBody::Contours() const {
     if (!contours_) {
         Path all{.nonZero = true};
-        for (RunOutline& run : Outlines()) Append(all, std::move(run.outline));
+        for (RunOutline& run : Outlines()) all.Append(run.outline);
         contours_ = std::make_shared<Path>(std::move(all));
     }
     return *contours_;

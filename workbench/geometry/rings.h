@@ -1,0 +1,22 @@
+// Closed outlines of straight edges, and making them fit for shaping.
+#pragma once
+
+#include <vector>
+
+#include "geometry/plane.h"
+
+namespace workbench {
+
+// The last point is joined to the first.
+using Ring = std::vector<Point>;
+
+// Positive when it runs counter-clockwise.
+double SignedArea(const Ring& ring);
+// Without the points that lie on a straight edge.
+Ring Corners(const Ring& ring);
+// Parts a ring wherever it meets itself. Together the loops wind around each point as the ring did.
+std::vector<Ring> SimpleLoops(Ring ring);
+// Where the two run within reach of each other, gives them the very same points; only `moved` gives way.
+void Fuse(std::vector<Ring>& fixed, std::vector<Ring>& moved, double reach);
+
+}  // namespace workbench
