@@ -14,4 +14,7 @@ void OpenSmartGroup();
 void OpenContainerObjects();
 void OpenFileAnnotation();
 
+// The bitmaps that were sent to the image editor are held until the plug-in stops.
+void ReleaseEditorTargets();
+
 }  // namespace brisel

@@ -9,6 +9,7 @@
 #include "core/shapes.h"
 #include "core/tool_window.h"
 #include "impose/impose.h"
+#include "select/select.h"
 
 namespace brisel {
 namespace {
@@ -30,6 +31,7 @@ void InstallCommandBar() {
 
 void ReleaseHostObjects() {
     ReleaseColourObjects();
+    ReleaseEditorTargets();
     WorkShapes = {};
     PickedShape = {};
 }

@@ -1,0 +1,177 @@
+// Finds a piece of text, and replaces or restyles it.
+#include "core/collector.h"
+#include "core/frame.h"
+#include "core/messages.h"
+#include "core/shapes.h"
+#include "core/tool_window.h"
+#include "res/select.h"
+#include "select/common.h"
+#include "select/select.h"
+
+namespace brisel {
+namespace {
+
+struct TextOptions {
+    Reach reach;
+    std::wstring find, replacement;
+    bool matchCase, bold, italic;
+    // Nothing leaves the underline as it is.
+    std::optional<int> underline;
+};
+
+constexpr const wchar_t* kUnderlineNames[] = {L"无", L"双细", L"单粗", L"单细"};
+constexpr int kUnderlineCodes[] = {0, 5, 3, 1};
+
+std::optional<int> UnderlineNamed(const std::wstring& name) {
+    for (size_t i = 0; i < std::size(kUnderlineNames); ++i)
+        if (name == kUnderlineNames[i]) return kUnderlineCodes[i];
+    return {};
+}
+
+// Only the Latin capitals change, so every character keeps its place.
+std::wstring SmallLetters(std::wstring text) {
+    for (wchar_t& c : text)
+        if (c >= L'A' && c <= L'Z') c += L'a' - L'A';
+    return text;
+}
+
+// Every place where the sought text begins, overlapping ones too.
+std::vector<int> Occurrences(const IVGText& text, const TextOptions& options) {
+    std::wstring whole = text.get_Story().get_Range().get_Text(), find = options.find;
+    if (!options.matchCase) whole = SmallLetters(whole), find = SmallLetters(find);
+    std::vector<int> places;
+    for (size_t at = 0; (at = whole.find(find, at)) != whole.npos; ++at) places.push_back(int(at));
+    return places;
+}
+
+IVGShapeRange GatherTexts(Reach reach) {
+    const IVGShapeRange texts = HostApp.CreateShapeRange();
+    const auto gather = [&] {
+        CollectShapes(reach == Reach::Selection ? Collect::Selection : Collect::Page);
+        texts.AddRange(FindWorkShapes(ShapeType::Text));
+    };
+    if (reach == Reach::Document)
+        ForEachPage(gather);
+    else
+        gather();
+    return texts;
+}
+
+void ReplaceFound(const TextOptions& options) {
+    for (const IVGShape& shape : GatherTexts(options.reach))
+        shape.get_Text().Replace(options.find, options.replacement, options.matchCase);
+}
+
+void RestyleFound(const TextOptions& options) {
+    for (const IVGShape& shape : GatherTexts(options.reach)) {
+        const IVGText text = shape.get_Text();
+        for (const int start : Occurrences(text, options)) {
+            const IVGTextRange found = text.GetRange(start, start + int(options.find.size()));
+            if (options.underline) found.put_Underline(*options.underline);
+            found.put_Bold(options.bold);
+            found.put_Italic(options.italic);
+        }
+    }
+}
+
+std::wstring DocumentTitle() {
+    constexpr std::wstring_view kExtension = L".cdr";
+    std::wstring name = ActiveDocument().get_FileName();
+    if (SmallLetters(name).find(kExtension, 1) != name.npos) name.resize(name.size() - kExtension.size());
+    return name;
+}
+
+void ReplaceFoundByTitle(const TextOptions& options) {
+    const std::wstring title = DocumentTitle();
+    if (title.empty()) return ShowMessage(L"请先保存文档！");
+    for (const IVGShape& shape : GatherTexts(options.reach)) {
+        const IVGText text = shape.get_Text();
+        // Setting the size evens it out, which is not for texts that have nothing to replace.
+        if (Occurrences(text, options).empty()) continue;
+        const double size = text.get_Range().get_Size();
+        text.Replace(options.find, title, options.matchCase);
+        text.get_Range().put_Size(size);
+    }
+}
+
+struct TextAction {
+    int button;
+    Frame frame;
+    void (*run)(const TextOptions&);
+};
+
+constexpr TextAction kActions[] = {
+    {kTextReplaceButton, {L"替换文本"}, ReplaceFound},
+    {kTextRestyleButton, {L"字体风格"}, RestyleFound},
+    {kTextTitleButton, {L"换为标题", Needs::Document, Batch::On}, ReplaceFoundByTitle},
+};
+
+void ReplaceTextRun(const TextAction& action, const TextOptions& options) {
+    if (options.find.empty()) return ShowMessage(L"请输入要被替换文本对象！");
+    action.run(options);
+}
+
+// In the order of Reach.
+constexpr std::pair<int, const wchar_t*> kReachRadios[] = {
+    {kTextAllPagesRadio, L"SelPg1"}, {kTextThisPageRadio, L"SelPg2"}, {kTextSelectionRadio, L"SelPg3"}};
+
+class ReplaceText : public ToolWindow {
+public:
+    ReplaceText() : ToolWindow({kReplaceTextDialog, L"TextDg", OnClose::Hide, Drain::No}) {}
+
+private:
+    void OnCreate() override {
+        constexpr int kThickUnderline = 2;
+        SetChoices(kTextUnderlineCombo, kUnderlineNames, kThickUnderline);
+        Tick(kTextCaseBox);
+        Tick(StoredRadio());
+    }
+
+    // One radio, whatever the settings file says.
+    int StoredRadio() const {
+        const Settings section = Section();
+        if (section.Integer(L"T") != 0)
+            for (const auto& [radio, key] : kReachRadios)
+                if (section.Integer(key, radio == kTextAllPagesRadio)) return radio;
+        return kTextAllPagesRadio;
+    }
+
+    void OnClosing() override {
+        const Settings section = Section();
+        for (const auto& [radio, key] : kReachRadios) section.Write(key, Ticked(radio));
+    }
+
+    void OnClick(int id) override {
+        if (id == kTextClearFindButton) SetText(kTextFindEdit, L"");
+        if (id == kTextClearReplacementButton) SetText(kTextReplacementEdit, L"");
+        if (id == kTextTakeButton) RunFramed({L"", Needs::Shape}, [this] { TakeSelectedText(); });
+        for (const TextAction& action : kActions)
+            if (action.button == id) RunFramed(action.frame, [&] { ReplaceTextRun(action, ReadOptions()); });
+    }
+
+    void TakeSelectedText() const {
+        const IVGShape shape = HostApp.get_ActiveShape();
+        if (shape.get_Type() != ShapeType::Text)
+            return ShowMessage(L"请选择文本对象，如果是群组文本，请解散后单选对象或进入群组内选择子对象");
+        const std::wstring marked = shape.get_Text().get_Selection().get_Text();
+        SetText(kTextFindEdit, marked.empty() ? shape.get_Text().get_Range().get_Text() : marked);
+    }
+
+    TextOptions ReadOptions() const {
+        return {.reach = Ticked(kTextSelectionRadio)  ? Reach::Selection
+                         : Ticked(kTextAllPagesRadio) ? Reach::Document
+                                                      : Reach::Page,
+                .find = Text(kTextFindEdit),
+                .replacement = Text(kTextReplacementEdit),
+                .matchCase = Ticked(kTextCaseBox),
+                .bold = Ticked(kTextBoldBox),
+                .italic = Ticked(kTextItalicBox),
+                .underline = UnderlineNamed(Text(kTextUnderlineCombo))};
+    }
+} ReplaceTextWindow;
+
+}  // namespace
+
+void OpenReplaceText() { ReplaceTextWindow.Open(); }
+
+}  // namespace brisel
