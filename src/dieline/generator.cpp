@@ -1,0 +1,43 @@
+#include "dieline/generator.h"
+
+#include "core/frame.h"
+#include "core/messages.h"
+#include "dieline/drawing.h"
+
+namespace brisel {
+namespace {
+
+// Far more than a die holds. A mistyped count must not keep the host busy for hours.
+constexpr int kMostCopies = 10'000;
+
+// An ink of its own that overprints, so that the die line leaves no gap in the artwork under it.
+void StyleAsDieLine(const IVGShape& group) {
+    constexpr int kPalette = 36, kInk = 16, kTint = 100;
+    const IVGOutline outline = group.get_Outline();
+    outline.put_Width(0.35);
+    outline.put_LineJoin(LineJoin::Round);
+    outline.put_LineCaps(LineCaps::Round);
+    outline.get_Color().AssignThreeValues(kPalette, kInk, kTint);
+    group.put_OverprintOutline(true);
+}
+
+IVGShape DrawInBatch(const Carton& box, const std::optional<DieLineLayout>& layout) {
+    const BatchMode batch(L"CD");
+    const DieLineDrawing drawing(box);
+    if (box.Slotted())
+        DrawSlottedCarton(drawing);
+    else
+        DrawTuckEndCarton(drawing);
+    const IVGShape dieLine = drawing.Group();
+    StyleAsDieLine(dieLine);
+    return layout ? ImposeDieLine(dieLine, box, *layout) : dieLine;
+}
+
+}  // namespace
+
+void GenerateDieLine(const DieLineParameters& parameters, const std::optional<DieLineLayout>& layout) {
+    if (layout && layout->Copies() > kMostCopies) return ShowMessage(L"拼版数量过多，请检查左右、上下的个数！");
+    DrawInBatch(Carton(parameters), layout).Select();
+}
+
+}  // namespace brisel
