@@ -58,6 +58,12 @@ void Convert(const LiveColour& colour) {
     colour.Change([](Colour& value) { value = (value.*convert)(); });
 }
 
+// Of the host's palettes the workbench has one ink: that of die lines.
+Colour PaletteInk(int palette, int index, int tint) {
+    if (palette != 36 || index != 16) throw Error("the palettes have no such ink");
+    return Colour::Spot("刀线", Colour::Cmyk(0, 100, 0, 0), tint);
+}
+
 template <bool ShapeState::*flag>
 void SetOverprint(Shape& shape, bool on) {
     ForEachLeaf(shape, [on](Shape& leaf) { leaf.Set(flag, on); });
@@ -120,6 +126,9 @@ const Table<LiveColour> colourTable("Color", {
         const std::optional<Colour> picked = Server::Current().surroundings.PickColour(*colour);
         if (picked) colour.Assign(*picked);
         return picked.has_value();
+    }),
+    Method("AssignThreeValues", [](LiveColour& colour, int palette, int index, int tint) {
+        colour.Assign(PaletteInk(palette, index, tint));
     }),
     Method("ConvertToCMYK", [](LiveColour& colour) { Convert<&Colour::ToCmyk>(colour); }),
     Method("ConvertToRGB", [](LiveColour& colour) { Convert<&Colour::ToRgb>(colour); }),
