@@ -33,7 +33,9 @@ void SuggestLockWidth(const Dialog& window) {
 
 }  // namespace
 
-bool IsDimensionEdit(int id) { return id == kDieLengthEdit || (id >= kDieWidthEdit && id <= kDieLockWidthEdit); }
+bool IsDimensionEdit(int id) {
+    return id == kDieLengthEdit || (id >= kDieWidthEdit && id <= kDieLockWidthEdit);
+}
 
 void FollowDimension(const Dialog& window, BoxType type, int edited) {
     if (type == BoxType::SlottedCarton) return SuggestDustFlap(window);
@@ -59,7 +61,8 @@ void SuggestDustFlap(const Dialog& window) {
 void SuggestLockPlaces(const Dialog& window) {
     const double length = window.Number(kDieLengthEdit);
     window.SetNumber(kDieLockMarginEdit, std::round(length * 0.13));
-    window.SetNumber(kDieNarrowTuckEdit, std::round(length * (window.Ticked(kDieDoubleLockRadio) ? 0.25 : 0.5)));
+    window.SetNumber(kDieNarrowTuckEdit,
+                     std::round(length * (window.Ticked(kDieDoubleLockRadio) ? 0.25 : 0.5)));
 }
 
 }  // namespace brisel

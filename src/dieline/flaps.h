@@ -18,7 +18,8 @@ struct FlapNode {
 };
 using FlapOutline = std::vector<FlapNode>;
 
-// Starts at the lid's side, where it stands back by `inset`, and ends with the shoulder that catches the tuck.
+// Starts at the lid's side, where it stands back by `inset`, and ends with the shoulder that catches the
+// tuck.
 FlapOutline DustFlap(const Carton& box, double panelWidth, double inset);
 
 // The lock bottom. A side flap starts at the side of the tab; the tab stands on the free edge of its flap.

@@ -36,7 +36,8 @@ IVGShape DrawInBatch(const Carton& box, const std::optional<DieLineLayout>& layo
 }  // namespace
 
 void GenerateDieLine(const DieLineParameters& parameters, const std::optional<DieLineLayout>& layout) {
-    if (layout && layout->Copies() > kMostCopies) return ShowMessage(L"拼版数量过多，请检查左右、上下的个数！");
+    if (layout && layout->Copies() > kMostCopies)
+        return ShowMessage(L"拼版数量过多，请检查左右、上下的个数！");
     DrawInBatch(Carton(parameters), layout).Select();
 }
 

@@ -6,7 +6,8 @@
 
 namespace brisel {
 
-// Draws the die line at the page's lower-left corner, imposes it if there is a layout, and selects the result.
+// Draws the die line at the page's lower-left corner, imposes it if there is a layout, and selects the
+// result.
 void GenerateDieLine(const DieLineParameters& parameters, const std::optional<DieLineLayout>& layout);
 
 }  // namespace brisel

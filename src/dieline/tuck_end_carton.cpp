@@ -9,15 +9,18 @@ IVGShape DrawDustFlaps(const DieLineDrawing& drawing, Fold (*edgeOf)(const Bound
     const Carton& box = drawing.box;
     const bool top = edgeOf == TopOf;
     const auto draw = [&](const Bounds& panel, double inset, From lidSide) {
-        return drawing.ShapedFlap(edgeOf(panel), box.dustFlapDepth, DustFlap(box, panel.width, inset), lidSide);
+        return drawing.ShapedFlap(edgeOf(panel), box.dustFlapDepth, DustFlap(box, panel.width, inset),
+                                  lidSide);
     };
     // A narrowed panel 4 takes its shortfall off the foot of the flap, or under a cover off its whole side.
     const bool underCover = box.cover && box.structure != Structure::TuckBothEnds;
     draw(box.panel2, box.flapInset, top ? From::Left : From::Right);
-    return draw(box.panel4, box.flapInset - (underCover ? 0 : box.Shortfall()), top ? From::Right : From::Left);
+    return draw(box.panel4, box.flapInset - (underCover ? 0 : box.Shortfall()),
+                top ? From::Right : From::Left);
 }
 
-// The flaps under the long panels. The tab of one snaps into the slot of the other; a flat bottom has no slot.
+// The flaps under the long panels. The tab of one snaps into the slot of the other; a flat bottom has no
+// slot.
 void DrawLockBottom(const DieLineDrawing& drawing) {
     constexpr double kWidestSingleTab = 250;
     const Carton& box = drawing.box;

@@ -61,7 +61,9 @@ private:
                 FollowSafetyLock();
                 return ShowPreview(BoxType::FoldingCarton, Ticked(kDieSafetyLockBox), false);
             case kDieSingleLockRadio:
-            case kDieDoubleLockRadio: SuggestLockPlaces(*this); return EnableLockPlaces(id == kDieDoubleLockRadio);
+            case kDieDoubleLockRadio:
+                SuggestLockPlaces(*this);
+                return EnableLockPlaces(id == kDieDoubleLockRadio);
             case kDieCoverBox: FollowCover(); break;
             case kDieHandleBox: break;
             case kDieFirstStructureRadio: FollowFirstStructure(); break;
@@ -69,7 +71,8 @@ private:
             case kDieThirdStructureRadio: FollowOtherStructure(id); break;
             default: return;
         }
-        if (const auto type = ShownType()) ShowPreview(*type, Ticked(kDieSafetyLockBox), Ticked(kDieCoverBox));
+        if (const auto type = ShownType())
+            ShowPreview(*type, Ticked(kDieSafetyLockBox), Ticked(kDieCoverBox));
     }
 
     void OnNotification(int id, int code) override {
@@ -83,7 +86,8 @@ private:
     }
 
     void OnEnter(int id) override {
-        if (IsDimensionEdit(id)) FocusAndSelect(GetDlgCtrlID(GetNextDlgTabItem(Handle(), Control(id), FALSE)));
+        if (IsDimensionEdit(id))
+            FocusAndSelect(GetDlgCtrlID(GetNextDlgTabItem(Handle(), Control(id), FALSE)));
     }
 
     // The type list can be typed into: both of these may then be nothing.
@@ -237,8 +241,8 @@ private:
         const Arrangement arrangement = Ticked(kDieStaggeredRadio)     ? Arrangement::Staggered
                                         : Ticked(kDieInterlockedRadio) ? Arrangement::Interlocked
                                                                        : Arrangement::Straight;
-        return DieLineLayout{arrangement, Count(kDieAcrossEdit), Count(kDieDownEdit), Number(kDieGapAcrossEdit),
-                             Number(kDieGapDownEdit)};
+        return DieLineLayout{arrangement, Count(kDieAcrossEdit), Count(kDieDownEdit),
+                             Number(kDieGapAcrossEdit), Number(kDieGapDownEdit)};
     }
 } PackagingDieLineWindow;
 
