@@ -163,8 +163,8 @@ protected:
         Choose(closure.words);
         for (const std::string& options : OptionsOf(closure)) {
             Choose(options);
-            // The cards differ in caliper alone: one of them stands for all among the many covers. The box for
-            // outside dimensions is hidden in the normal mode, once ticked and once not.
+            // The cards differ in caliper alone: one of them stands for all among the many covers. The box
+            // for outside dimensions is hidden in the normal mode, once ticked and once not.
             const size_t all = options.starts_with("复盖") ? 3 : std::size(kBoards);
             const std::pair<const char*, size_t> modes[] = {
                 {"简单", 1}, {"正常", all}, {"修位 -外尺寸", all}, {"正常", 1}, {"修位 外尺寸", all}};

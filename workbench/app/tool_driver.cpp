@@ -138,12 +138,12 @@ std::string ToolDriver::Caption() const { return WindowText(window_); }
 HWND ToolDriver::Find(const Control& control) const {
     if (!IsOpen()) throw Error("no tool window is open");
     const std::string name = WithoutBlanks(control.name);
-    // An id comes before a caption; among like captions, a visible button comes before a label or a hidden
-    // one.
+    if (const int id = std::atoi(name.c_str()); std::to_string(id) == name)
+        if (const HWND byId = GetDlgItem(window_, id)) return byId;
+    // Among like captions, a visible button comes before a label or a hidden one.
     HWND best = nullptr;
     int bestRank = 0;
     for (HWND child = GetWindow(window_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (std::to_string(GetDlgCtrlID(child)) == name) return child;
         const bool button = HasClass(child, WC_BUTTONW);
         if ((!button && !HasClass(child, WC_STATICW)) || WithoutBlanks(WindowText(child)) != name) continue;
         const int rank =
