@@ -55,6 +55,33 @@ TEST_F(Shaping, AreasAddUpAlsoWhereEdgesAndCornersAreShared) {
     }
 }
 
+// Figures on a coarse grid touch, overlap and coincide in every way.
+TEST_F(Shaping, EveryPointEndsOnItsRightSideUnderBothFillRules) {
+    std::minstd_rand random;
+    const auto point = [&] { return Point{random() % 8 * 5.1, random() % 8 * 3.3}; };
+    const auto figure = [&] {
+        Path path = EllipsePath(point(), 10.2, 6.6, 0, random() % 2 * 180, true);
+        path.Append(RectanglePath(point(), point(), {50, 100, 0, 0}));
+        Subpath& star = path.MoveTo(point());
+        for (int i = 0; i < 5; ++i) star.LineTo(point());
+        star.Close();
+        path.nonZero = random() % 2;
+        return path;
+    };
+    for (int round = 0; round < 20; ++round) {
+        const Path a = figure(), b = figure();
+        const Path trimmed = Trimmed(a, b), common = Intersected(a, b), welded = Welded(std::vector{a, b});
+        for (int i = 0; i < 200; ++i) {
+            const Point at{random() % 4000 / 100.0, random() % 2500 / 100.0};
+            if (a.DistanceTo(at) < 0.005 || b.DistanceTo(at) < 0.005) continue;
+            const bool inA = a.Encloses(at), inB = b.Encloses(at);
+            ASSERT_THAT((std::array{trimmed.Encloses(at), common.Encloses(at), welded.Encloses(at)}),
+                        ElementsAre(inA && !inB, inA && inB, inA || inB))
+                << round;
+        }
+    }
+}
+
 TEST_F(Shaping, TheResultLooksLikeTheTargetAndTheFlagsSayWhatStays) {
     const ShapePtr lid = Rectangle(0, 0, 30, 20, "lid", kBlack), strip = Rectangle(5, 15, 20, 10, "strip");
     ExpectOneUndoStep([&] { Wrapped(strip).Trim(Wrapped(lid)); });

@@ -1,13 +1,16 @@
 #include "geometry/rings.h"
 
 #include <map>
-#include <span>
+#include <optional>
+#include <set>
+
+#include "geometry/error.h"
 
 namespace workbench {
 namespace {
 
 // Nearer than this, a point lies on an edge but for rounding.
-constexpr double kTouching = 1e-8;
+constexpr double kTouching = 1e-7;
 
 struct Edge {
     Box Bounds() const { return Box::Between(from, to); }
@@ -21,7 +24,7 @@ struct Edge {
 // The edges of some rings, in a tree of boxes. Neighbours along a ring lie together, so nothing is sorted.
 class Edges {
 public:
-    explicit Edges(std::span<const Ring> rings) {
+    explicit Edges(const std::vector<Ring>& rings) {
         for (const Ring& ring : rings) {
             for (size_t i = 0; i < ring.size(); ++i) all.push_back({ring[i], ring[(i + 1) % ring.size()]});
             ends_.push_back(all.size());
@@ -93,25 +96,104 @@ void MarkCrossing(Edge& a, Edge& b) {
     if (std::min({a.DistanceTo(b.from), a.DistanceTo(b.to), b.DistanceTo(a.from), b.DistanceTo(a.to)}) <=
         kTouching)
         return;
-    Point at = a.from + along * (before / (before - after));
-    // Three edges through one point meet there once.
-    for (const Edge* edge : {&a, &b})
-        for (const Point stop : edge->stops)
-            if (Distance(stop, at) <= kTouching) at = stop;
+    const Point at = a.from + along * (before / (before - after));
     a.stops.push_back(at);
     b.stops.push_back(at);
 }
 
 // Points that only rounding has parted become the same point.
-void MergeTwins(Ring& ring) {
-    Edges edges({&ring, 1});
-    for (Point& point : ring) {
-        size_t first = &point - ring.data();
-        edges.Near(Box::Between(point, point), [&](const Edge& edge) {
-            if (Distance(edge.from, point) < kEpsilon)
-                first = std::min(first, size_t(&edge - edges.all.data()));
+void MergeTwins(std::vector<Ring>& rings) {
+    Edges edges(rings);
+    for (Edge& edge : edges.all) {
+        const Edge* first = &edge;
+        edges.Near(Box::Between(edge.from, edge.from), [&](const Edge& other) {
+            if (Distance(other.from, edge.from) < kEpsilon) first = std::min(first, &other);
         });
-        point = ring[first];
+        edge.from = first->from;
+    }
+    rings = edges.Rings();
+    for (Ring& ring : rings) ring.erase(std::unique(ring.begin(), ring.end()), ring.end());
+}
+
+// Afterwards edges meet only at their ends. Rounding a crossing may make another, so it takes a few rounds.
+Edges CutWhereTheyMeet(std::vector<Ring> rings) {
+    constexpr int kMostRounds = 6;
+    for (int round = 1;; ++round) {
+        MergeTwins(rings);
+        Edges edges(rings);
+        if (round == kMostRounds) return edges;
+        for (Edge& edge : edges.all) {
+            edges.PassThrough(edge.from, kTouching);
+            edges.Near(edge.Bounds(), [&](Edge& other) {
+                if (&other > &edge) MarkCrossing(edge, other);
+            });
+        }
+        if (std::ranges::all_of(edges.all, [](const Edge& edge) { return edge.stops.empty(); })) return edges;
+        rings = edges.Rings();
+    }
+}
+
+// Whether the edge bounds the fill, and if so whether that lies to its right. Of edges that coincide, the
+// first answers for all.
+std::optional<bool> FillsToTheRight(Edges& edges, const Edge& edge, bool nonZero) {
+    // The winding is counted along a ray from the edge's middle, which is turned to point along x.
+    const Point along = edge.to - edge.from, middle = (edge.from + edge.to) * 0.5;
+    const bool steep = std::abs(along.y) >= std::abs(along.x);
+    const auto turned = [=](Point p) { return steep ? p - middle : Point{p.y - middle.y, middle.x - p.x}; };
+    int beyond = 0, own = 0;
+    bool first = true;
+    edges.Near({middle.x, middle.y, steep ? Box::kFar : middle.x, steep ? middle.y : Box::kFar},
+               [&](const Edge& other) {
+                   const Point a = turned(other.from), b = turned(other.to);
+                   const int sense = a.y < b.y ? 1 : -1;
+                   if ((other.from == edge.from && other.to == edge.to) ||
+                       (other.from == edge.to && other.to == edge.from)) {
+                       own += sense;
+                       first &= &other >= &edge;
+                   } else if ((a.y > 0) != (b.y > 0) && Cross(a, b) * sense > 0) {
+                       beyond += sense;
+                   }
+               });
+    const auto filled = [=](int winding) { return nonZero ? winding != 0 : winding % 2 != 0; };
+    if (!first || along == Point{} || filled(beyond) == filled(beyond + own)) return {};
+    return filled(beyond) == (turned(edge.to).y > 0);
+}
+
+struct LeftFirst {
+    bool operator()(Point a, Point b) const { return std::pair(a.x, a.y) < std::pair(b.x, b.y); }
+};
+
+// From each point, where the outline goes on.
+using Ways = std::multimap<Point, Point, LeftFirst>;
+
+// The sharpest right turn keeps apart two pieces that touch at a corner.
+Ways::iterator WayOn(Ways& ways, Point from, Point at) {
+    const auto [begin, end] = ways.equal_range(at);
+    if (begin == end) throw Error("the outline is too tangled to be shaped");
+    return std::ranges::min_element(begin, end, {}, [&](const auto& way) {
+        return std::atan2(Cross(at - from, way.second - at), Dot(at - from, way.second - at));
+    });
+}
+
+// Follows ways back to the start, and uses them up. A loop is cut off wherever it comes to a point again.
+void Trace(Ways& ways, std::vector<Ring>& loops) {
+    Ring open{ways.begin()->first};
+    std::set<Point, LeftFirst> visited{open[0]};
+    for (auto way = ways.begin();;) {
+        const auto [from, to] = *way;
+        ways.erase(way);
+        if (!visited.insert(to).second) {
+            Ring& loop = loops.emplace_back(1, to);
+            for (; open.back() != to; open.pop_back()) {
+                loop.push_back(open.back());
+                visited.erase(open.back());
+            }
+            std::reverse(loop.begin() + 1, loop.end());
+            if (open.size() == 1) return;
+        } else {
+            open.push_back(to);
+        }
+        way = WayOn(ways, from, to);
     }
 }
 
@@ -143,31 +225,14 @@ Ring Corners(const Ring& ring) {
     return corners;
 }
 
-std::vector<Ring> SimpleLoops(Ring ring) {
-    if (ring.size() < 3) return {};
-    MergeTwins(ring);
-    Edges edges({&ring, 1});
-    for (Edge& edge : edges.all) {
-        edges.PassThrough(edge.from, kTouching);
-        edges.Near(edge.Bounds(), [&](Edge& other) {
-            if (&other > &edge) MarkCrossing(edge, other);
-        });
-    }
-    Ring walk = std::move(edges.Rings()[0]), open;
-    walk.push_back(walk[0]);
+std::vector<Ring> Untangled(std::vector<Ring> rings, bool nonZero) {
+    Edges edges = CutWhereTheyMeet(std::move(rings));
+    Ways ways;
+    for (const Edge& edge : edges.all)
+        if (const std::optional<bool> right = FillsToTheRight(edges, edge, nonZero))
+            ways.emplace(*right ? edge.from : edge.to, *right ? edge.to : edge.from);
     std::vector<Ring> loops;
-    std::map<std::pair<double, double>, size_t> visited;
-    for (const Point point : walk) {
-        const auto [known, isNew] = visited.try_emplace({point.x, point.y}, open.size());
-        if (isNew) {
-            open.push_back(point);
-            continue;
-        }
-        Ring loop(open.begin() + known->second, open.end());
-        for (; open.size() > known->second + 1; open.pop_back())
-            visited.erase({open.back().x, open.back().y});
-        if (Corners(loop).size() > 2) loops.push_back(std::move(loop));
-    }
+    while (!ways.empty()) Trace(ways, loops);
     return loops;
 }
 

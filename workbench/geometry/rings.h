@@ -14,8 +14,9 @@ using Ring = std::vector<Point>;
 double SignedArea(const Ring& ring);
 // Without the points that lie on a straight edge.
 Ring Corners(const Ring& ring);
-// Parts a ring wherever it meets itself. Together the loops wind around each point as the ring did.
-std::vector<Ring> SimpleLoops(Ring ring);
+// The outline of what the rings fill, as loops that cross neither themselves nor each other. Outer ones run
+// clockwise, and holes the other way.
+std::vector<Ring> Untangled(std::vector<Ring> rings, bool nonZero);
 // Where the two run within reach of each other, gives them the very same points; only `moved` gives way.
 void Fuse(std::vector<Ring>& fixed, std::vector<Ring>& moved, double reach);
 

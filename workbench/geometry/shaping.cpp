@@ -2,6 +2,7 @@
 
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/register/point.hpp>
+#include <map>
 
 #include "geometry/error.h"
 #include "geometry/rings.h"
@@ -44,10 +45,9 @@ void FuseRounded(Region& a, Region& b) {
     }
 }
 
-Box BoundsOf(const Region& region) {
+Box BoundsOf(const Ring& ring) {
     Box box;
-    for (const Polygon& polygon : region)
-        for (const Point point : polygon.outer()) box.Add(point);
+    for (const Point point : ring) box.Add(point);
     return box;
 }
 
@@ -58,10 +58,6 @@ struct Overlay {
 // Now and then the library goes astray where outlines touch. The areas tell, and a nudge that no press could
 // show gets it past the place. Failing that it is an error: a wrong die line is worse than none.
 Overlay Overlaid(Region a, Region b) {
-    if (!BoundsOf(a).Grown(kFusing).Overlaps(BoundsOf(b))) {
-        b.insert(b.end(), a.begin(), a.end());
-        return {std::move(b), {}, std::move(a)};
-    }
     FuseRounded(a, b);
     const double slack = 1e-7 * double(bg::perimeter(a) + bg::perimeter(b));
     for (const Point nudge : {Point{}, {7e-6, 3e-6}, {-2e-5, 1e-5}, {3e-5, -5e-5}}) {
@@ -80,12 +76,7 @@ Overlay Overlaid(Region a, Region b) {
 
 Region Either(const Region& a, const Region& b) { return Overlaid(a, b).either; }
 
-Region JustOne(const Region& a, const Region& b) {
-    const Overlay overlay = Overlaid(a, b);
-    return overlay.both.empty() ? overlay.either : Either(overlay.onlyFirst, Overlaid(b, a).onlyFirst);
-}
-
-// By halves, so that the glyphs of a long text are not each merged with all before them.
+// By halves, so that the members of a large group are not each merged with all before them.
 template <class Item, class Merge>
 Item Merged(std::span<const Item> items, Merge merge) {
     if (items.size() < 2) return items.empty() ? Item() : items[0];
@@ -93,41 +84,29 @@ Item Merged(std::span<const Item> items, Merge merge) {
                  Merged(items.subspan(items.size() / 2), merge));
 }
 
-// What is covered at least once, at least twice, and so on.
-using Coats = std::vector<Region>;
-
-Coats Coated(Coats coats, const Coats& more) {
-    for (Region carry : more) {
-        for (size_t i = 0; !carry.empty(); ++i) {
-            if (i == coats.size()) coats.emplace_back();
-            Overlay overlay = Overlaid(coats[i], carry);
-            coats[i] = std::move(overlay.either);
-            carry = std::move(overlay.both);
-        }
-    }
-    return coats;
-}
-
 Region Filled(const std::vector<Ring>& rings, bool nonZero) {
-    std::vector<Region> all;
-    std::vector<Coats> bySense[2];
-    for (const Ring& ring : rings) {
-        for (const Ring& loop : SimpleLoops(ring)) {
-            Region region{Polygon{{loop.begin(), loop.end()}}};
-            bg::correct(region);
-            if (nonZero)
-                bySense[SignedArea(loop) > 0].push_back({std::move(region)});
-            else
-                all.push_back(std::move(region));
-        }
+    std::vector<Ring> loops = Untangled(rings, nonZero);
+    // A hole belongs to the smallest piece around it.
+    std::multimap<double, Ring> pieces;
+    std::vector<Ring> holes;
+    for (Ring& loop : loops) {
+        const double area = -SignedArea(loop);
+        loop.push_back(loop[0]);
+        (area > 0 ? pieces.emplace(area, Ring())->second : holes.emplace_back()) = std::move(loop);
     }
-    if (!nonZero) return Merged<Region>(all, JustOne);
-    // The winding is zero where as many loops run one way as the other.
-    Coats clockwise = Merged<Coats>(bySense[0], Coated), counter = Merged<Coats>(bySense[1], Coated);
-    clockwise.resize(std::max(clockwise.size(), counter.size()));
-    counter.resize(clockwise.size());
-    for (size_t i = 0; i < clockwise.size(); ++i) all.push_back(JustOne(clockwise[i], counter[i]));
-    return Merged<Region>(all, Either);
+    Region region;
+    std::vector<Box> boxes;
+    for (const auto& [area, outer] : pieces) {
+        region.emplace_back().outer().assign(outer.begin(), outer.end());
+        boxes.push_back(BoundsOf(outer));
+    }
+    for (const Ring& hole : holes) {
+        const Point edge = (hole[0] + hole[1]) * 0.5;
+        size_t i = 0;
+        while (i < region.size() && !(boxes[i].Contains(edge) && bg::within(edge, region[i].outer()))) ++i;
+        if (i < region.size()) region[i].inners().emplace_back(hole.begin(), hole.end());
+    }
+    return region;
 }
 
 // A path, parted into what encloses something and what does not.
@@ -136,7 +115,7 @@ struct Figure {
         for (const Subpath& subpath : path.subpaths) {
             Ring ring = subpath.Flattened(kFlatness);
             if (!ring.empty()) ring.pop_back();
-            if (subpath.closed && !SimpleLoops(ring).empty())
+            if (subpath.closed && Corners(ring).size() > 2)
                 rings.push_back(std::move(ring));
             else if (subpath.SegmentCount() > 0)
                 lines.push_back(subpath);
@@ -166,10 +145,10 @@ Path OutlineOf(const Region& region) {
     Path path;
     const auto add = [&](const std::vector<Point>& closed) {
         const Ring corners = Corners({closed.begin(), closed.end() - 1});
-        const Path outline{{Through(corners, true)}};
+        const Box box = BoundsOf(corners);
         // A hair's breadth is no piece and no hole.
-        const Box box = outline.Bounds();
-        if (std::abs(SignedArea(corners)) > kFusing / 10 * (box.Width() + box.Height())) path.Append(outline);
+        if (std::abs(SignedArea(corners)) > kFusing / 10 * (box.Width() + box.Height()))
+            path.subpaths.push_back(Through(corners, true));
     };
     for (const Polygon& polygon : region) {
         add(polygon.outer());
@@ -230,6 +209,8 @@ Region Around(const Geometry& geometry, double distance) {
     Region result;
     bg::buffer(geometry, result, ExactDistance(distance), buffer::side_straight(), buffer::join_round(steps),
                buffer::end_round(steps), buffer::point_circle(steps));
+    if (distance > 0 && !bg::is_empty(geometry) && result.empty())
+        throw Error("the outline is too tangled for a contour");
     return result;
 }
 
