@@ -36,7 +36,7 @@ class PictureFiles(FileTest):
             "png": ["", "-interlace PNG", "-define png:bit-depth=16", few, grey, bits],
             "bmp": ["", few, "-colors 200 -type Palette -compress RLE", "-define bmp:subtype=RGB565", bits],
             "tif": ["-compress none", "-compress LZW", "-compress Zip -depth 16", "-compress RLE -define tiff:endian=msb",
-                    "-interlace Plane", "-define tiff:tile-geometry=32x32", to_cmyk + " -compress LZW", few, grey, bits + " -depth 1"],
+                    "-interlace Plane", "-define tiff:tile-geometry=32x32", to_cmyk + " -compress LZW", few, grey, bits + " -depth 1", bits + " -compress Group4"],
             "psd": ["", "-compress RLE", "-depth 16", to_cmyk, grey],
         }
         rows = [(f"{i}.{kind}", options) for kind, variants in files.items() for i, options in enumerate(variants)]
@@ -63,6 +63,16 @@ class PictureFiles(FileTest):
         picture = self.picture("out.png")
         for i, name in enumerate(names):
             self.assertEqual([picture.at(10 * i + 2, 8), picture.at(10 * i + 8, 2)], [(255, 0, 0), (9, 9, 9)], name)
+
+    def test_fax_runs_of_every_length_are_read(self):
+        lengths = [*range(1, 64), *range(64, 2700, 64)]
+        # The blank row between two leaves the coder nothing to go by but the runs.
+        rows = "".join(("0" * n + "1" * n).ljust(5400, "0") + "0" * 5400 for n in lengths)
+        (self.folder / "runs.pbm").write_text(f"P1 5400 {2 * len(lengths)} {rows}")
+        self.tool("convert", "runs.pbm", "-compress", "Group4", "fax.tif")
+        self.document("a.cdr", page([placed("fax.tif", width=540, height=len(lengths) / 5)], 540, len(lengths) / 5))
+        self.play("open a.cdr\nexport a.png 254 grey")
+        self.assertEqual(self.picture("a.png", "gray").samples, self.picture("runs.pbm", "gray").samples)
 
     def test_a_picture_wider_than_a_tile_has_no_seam(self):
         self.document("a.cdr", page([{"type": "curve", "path": "M 0 0 L 2000 0 L 2000 2 Z", "fill": cmyk(0, 0, 0, 100)}], 2000, 2))

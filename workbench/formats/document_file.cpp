@@ -1,6 +1,7 @@
 #include "formats/document_file.h"
 
 #include "formats/files.h"
+#include "formats/pdf/pdf_reader.h"
 #include "formats/shape_json.h"
 
 namespace workbench {
@@ -69,10 +70,11 @@ std::vector<std::string> ReadTexts(const Field& list) {
 
 bool IsDocument(std::string_view bytes) {
     const size_t start = bytes.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
-    return (start != bytes.npos && bytes[start] == '{') || IsForeign(bytes);
+    return (start != bytes.npos && bytes[start] == '{') || IsPdf(bytes) || IsForeign(bytes);
 }
 
 DocumentPtr ParseDocument(std::string_view text, const std::string& folder) {
+    if (IsPdf(text)) return ParsePdf(text);
     if (IsForeign(text))
         throw Error(
             "this is a file of the commercial host; the workbench opens only its own JSON documents and PDF");

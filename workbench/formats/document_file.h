@@ -7,7 +7,7 @@ namespace workbench {
 
 // By its first bytes: whether ParseDocument has something to say about it.
 bool IsDocument(std::string_view bytes);
-// `folder` is where the files that it names are looked for.
+// Also takes a PDF. `folder` is where the files that it names are looked for.
 DocumentPtr ParseDocument(std::string_view text, const std::string& folder = ".");
 // Equal documents give equal texts.
 std::string DocumentText(const Document& document);

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "formats/compression.h"
+#include "formats/fax.h"
 #include "formats/images/codecs.h"
 #include "geometry/error.h"
 
@@ -32,7 +33,7 @@ enum Tag {
     kSampleFormat = 339,
 };
 enum Type { kByte = 1, kShort = 3, kLong = 4, kFraction = 5 };
-enum Compression { kPlain = 1, kLzw = 5, kDeflate = 8, kPackBits = 32773, kOldDeflate = 32946 };
+enum Compression { kPlain = 1, kFax = 4, kLzw = 5, kDeflate = 8, kPackBits = 32773, kOldDeflate = 32946 };
 enum Photometric { kWhiteIsZero = 0, kBlackIsZero = 1, kRgb = 2, kIndexed = 3, kInks = 5 };
 enum Extra { kPremultipliedAlpha = 1, kAlpha = 2 };
 enum Unit { kPerInch = 2, kPerCentimetre = 3 };
@@ -152,7 +153,8 @@ private:
                   down = std::min(height_, raster_.height - top), channels = raster_.Channels(),
                   wanted = std::min(samples_, channels - firstChannel);
         const size_t rowSize = PackedSize(size_t(width_) * samples_, depth_);
-        const std::string data = Decompress(bytes, compression_, rowSize * down);
+        const std::string data = compression_ == kFax ? DecodeFax(bytes, width_, down, false)
+                                                      : Decompress(bytes, compression_, rowSize * down);
         ByteReader rows(data, tags_.littleEndian ? ByteOrder::LittleEndian : ByteOrder::BigEndian);
         for (int y = 0; y < down; ++y) {
             const std::vector<uint16_t> row = ReadRow(rows.Part(rowSize), size_t(across) * samples_);

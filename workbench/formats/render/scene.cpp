@@ -9,12 +9,6 @@ namespace {
 
 using Kind = Mark::Kind;
 
-Box Common(const Box& a, const Box& b) {
-    const Box common{std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right),
-                     std::min(a.top, b.top)};
-    return common.left > common.right || common.bottom > common.top ? Box() : common;
-}
-
 // Where the stripes of one direction cross those of the other, the even-odd rule leaves a hole.
 Path Chequer(const Box& box, double tile, bool front) {
     constexpr double kMostTiles = 10'000;
@@ -240,6 +234,12 @@ Scene OfPage(const Page& page, bool printed) {
 }
 
 }  // namespace
+
+Box Common(const Box& a, const Box& b) {
+    const Box common{std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right),
+                     std::min(a.top, b.top)};
+    return common.left > common.right || common.bottom > common.top ? Box() : common;
+}
 
 std::vector<Colour> Mark::Colours() const {
     if (colour) return {*colour};

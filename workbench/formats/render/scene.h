@@ -8,6 +8,9 @@
 
 namespace workbench {
 
+// Empty when they do not meet.
+Box Common(const Box& a, const Box& b);
+
 // How a mark meets what lies beneath it.
 struct Mixing {
     bool operator==(const Mixing&) const = default;
