@@ -1,0 +1,120 @@
+// The image and colour conversion.
+#include "colour/colour_fixture.h"
+#include "model/bitmap.h"
+
+namespace workbench {
+namespace {
+
+constexpr int kSource = 4139, kDpi = 4140, kTarget = 4141;
+
+class ColourConversion : public ColourTest {
+protected:
+    // Ten pixels a side.
+    ShapePtr Picture(const std::string& mode, const std::string& keys = {}) {
+        return Square(keys + R"("pixels": {"width": 10, "height": 10, "colour": "red", "mode": ")" + mode + R"("})", "bitmap");
+    }
+    static const Pixels& PixelsOf(const ShapePtr& shape) { return *shape->As<BitmapBody>()->pixels; }
+
+    // For each bitmap its mode's number, and a + when it was resampled to 127 dpi.
+    std::string Modes() const {
+        std::string modes;
+        for (const ShapePtr& shape : PageShapes())
+            modes += std::to_string(int(PixelsOf(shape).mode)) + (PixelsOf(shape).width == 100 ? "+" : "");
+        return modes;
+    }
+};
+
+TEST_F(ColourConversion, TheWindowDecidesWhichBitmapsBecomeWhat) {
+    struct Case {
+        const char *source, *target, *button;
+        bool keepResolution;
+        const char* modes;
+    };
+    const Case cases[] = {{"全部", "CMYK颜色", "图像转换", false, "025+5+"}, {"全部", "CMYK颜色", "图像转换", true, "5555"},
+                          {"RGB颜色", "RGB颜色", "图像转换", false, "024+5"}, {"CMYK颜色", "RGB颜色", "图像转换", true, "0244"},
+                          {"全部", "灰度", "全转CMYK", false, "022+2+"},     {"全部", "RGB颜色", "全转灰色", true, "2222"},
+                          {"全部", "RGB颜色", "全转CMYK", true, "5555"},     {"全部", "Lab", "图像转换", true, "0245"},
+                          {"全", "灰度", "图像转换", true, "0245"}};
+    const ToolDriver window = Command("颜色转换");
+    window.Set(kDpi, "127.9");
+    for (const Case& test : cases) {
+        NewDocument();
+        for (const char* mode : {"blackAndWhite", "grey", "rgb", "cmyk"}) Picture(mode);
+        window.Set(kSource, test.source);
+        window.Set(kTarget, test.target);
+        window.Tick("解像度不变", test.keepResolution);
+        EXPECT_EQ(window.Enabled(kDpi), !test.keepResolution);
+        window.Press(test.button);
+        EXPECT_EQ(Modes(), test.modes) << test.source << test.target << test.button;
+    }
+}
+
+TEST_F(ColourConversion, AReplacedBitmapKeepsItsPlaceNameAndMerging) {
+    const ShapePtr picture = Picture(
+        "rgb", R"("name": "photo", "rotation": 30, "overprintFill": true, "transparency": {"uniform": 50, "merge": "multiply"},)");
+    const Measures place = Place(picture);
+    const ShapePtr group = GroupOf({picture, Filled(kRed, "caption")});
+    Clip(Filled(kCyan), {group});
+    ExpectOneUndoStep([&] { Command("颜色转换").Press("图像转换"); });
+
+    ASSERT_THAT(Names(group->members.Items()), ElementsAre("photo", "caption"));
+    const ShapePtr converted = group->members[0];
+    EXPECT_THAT(Place(converted), IsNear(place, 0.001));
+    EXPECT_TRUE(converted->State().overprintFill);
+    EXPECT_EQ(converted->Look().transparency, (Transparency{.type = TransparencyType::Uniform, .mergeMode = MergeMode::Multiply}));
+    const Pixels& pixels = PixelsOf(converted);
+    const size_t middle = pixels.height / 2 * pixels.width + pixels.width / 2;
+    EXPECT_THAT(pixels.CmykAt(middle), ElementsAre(0, 255, 255, 0));
+    EXPECT_NEAR(pixels.alpha.at(middle), 128, 1);
+    EXPECT_EQ(pixels.alpha[0], 0);
+    EXPECT_THAT(FillOf(group->members[1]), ElementsAre(kRed));
+    EXPECT_EQ(PageShapes().size(), 1u);
+    EXPECT_FALSE(Doc().ActivePage().EditedContainer());
+}
+
+TEST_F(ColourConversion, AFailedReplacementLeavesTheBitmapAsItWas) {
+    const ToolDriver window = Command("颜色转换");
+    // This leaves a temporary file of another picture.
+    Picture("rgb");
+    window.Press("图像转换");
+    NewDocument();
+    Picture("rgb", R"("transparency": {"uniform": 30},)");
+    const std::string before = Snapshot();
+    for (const char* member : {"ExportFilter.Finish", "ImportFilter.Finish", "Application.ActiveShape",
+                               "Shape.OrderFrontOf", "Shape.Move", "Shape.Delete"}) {
+        FailCalls(member);
+        window.Press("图像转换");
+        EXPECT_TRUE(Snapshot() == before) << member;
+    }
+    for (const char* dpi : {"abc", "-1", "1e300"}) {
+        window.Set(kDpi, dpi);
+        window.Press("图像转换");
+        EXPECT_EQ(FailedCalls().size(), 1u);
+        EXPECT_TRUE(Snapshot() == before) << dpi;
+    }
+}
+
+TEST_F(ColourConversion, VectorColoursAreConvertedOnThePagesAskedFor) {
+    const ShapePtr gradient = Gradient({kRed, kPantone, kRed});
+    AddPage();
+    const ShapePtr content = Outlined(kRed, kPantone);
+    Clip(Filled(kCyan), {GroupOf({content})});
+    const ToolDriver window = Command("颜色转换");
+    window.Untick("全部页面");
+    window.Press("全转CMYK");
+    EXPECT_THAT(FillOf(content), ElementsAre("CMYK,USER,0,90,76,0,0"));
+    EXPECT_EQ(OutlineOf(content), kRedInks);
+    EXPECT_EQ(FillOf(gradient)[0], kRed);
+
+    window.Tick("全部页面");
+    for (const int version : {16, 17}) {
+        host.application.majorVersion = version;
+        window.Press("全转灰色");
+        EXPECT_THAT(FillOf(gradient), ElementsAre("GRAY,USER,76", HasSubstr("GRAY"), "GRAY,USER,76"));
+        EXPECT_EQ(ActivePageNumber(), 2);
+        Undo();
+    }
+}
+
+}  // namespace
+}  // namespace workbench

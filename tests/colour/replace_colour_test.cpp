@@ -1,0 +1,173 @@
+// The replace-colour window and the replacement.
+#include "colour/colour_fixture.h"
+#include "model/text.h"
+
+namespace workbench {
+namespace {
+
+constexpr int kFindSwatch = 4236, kFindCaption = 4232, kFindEyedropper = 4231, kNewSwatch = 4237,
+              kNewCaption = 4235, kNewEyedropper = 4234, kSwap = 4233, kFirstRecent = 4238, kList = 4373;
+
+class ReplaceColour : public ColourTest {
+protected:
+    void SetUp() override {
+        ColourTest::SetUp();
+        window = Command("替换颜色");
+    }
+
+    void Pick(int swatch, const std::string& colour) {
+        host.desk.colours.push_back(Colour::Parse(colour));
+        window.Press(swatch);
+    }
+    void Replace(const std::string& find, const std::string& replacement) {
+        Pick(kFindSwatch, find);
+        Pick(kNewSwatch, replacement);
+        window.Press("替换颜色");
+    }
+    COLORREF Shown(int swatch) const { return Painted(window.Find(swatch), 5, 5); }
+
+    ToolDriver window{host, nullptr};
+};
+
+TEST_F(ReplaceColour, EachOptionGuardsItsOwnKindOfArtwork) {
+    const ShapePtr fill = Filled(kRed), outline = Outlined(kRed), text = TwoWords(kRed), member = Filled(kRed),
+                   gradient = Gradient({kRed, kCyan, kRed, kRed}), content = Filled(kRed), container = Filled(kRed),
+                   pattern = Square(R"("fill": {"pattern": 4, "front": "red", "back": "RGB,USER,255,0,0"})"),
+                   nearMiss = Filled("RGB,USER,254,0,0");
+    GroupOf({member});
+    Clip(container, {content});
+    const auto changed = [&] {
+        const std::pair<char, bool> parts[] = {
+            {'f', FillOf(fill) == Texts{kPantone}},
+            {'o', OutlineOf(outline) == kPantone},
+            {'t', text->As<TextBody>()->FormatAt(3).fill->colour.Text() == kPantone},
+            {'m', FillOf(member) == Texts{kPantone}},
+            {'g', FillOf(gradient) == Texts{kPantone, kCyan, kPantone, kPantone}},
+            {'c', FillOf(content) == Texts{kPantone}},
+            {'C', FillOf(container) == Texts{kPantone}},
+            {'p', FillOf(pattern) == Texts{kRedInks, kPantone}},
+            {'!', FillOf(nearMiss) == Texts{kPantone}}};
+        std::string letters;
+        for (const auto& [letter, holds] : parts) letters.append(holds, letter);
+        return letters;
+    };
+
+    window.Tick("渐变");
+    const std::pair<const char*, const char*> cases[] = {{"填充", "o"},       {"边框", "ftmgcCp"}, {"字体", "fomgcCp"},
+                                                         {"群组", "fotgcCp"}, {"渐变", "fotmcCp"}, {"容器", "fotmgp"}};
+    for (const auto& [box, expected] : cases) {
+        host.application.majorVersion = host.application.majorVersion == 17 ? 16 : 17;
+        window.Untick(box);
+        ExpectOneUndoStep([&] { Replace(kRed, kPantone); });
+        EXPECT_EQ(changed(), expected) << box;
+        Undo();
+        window.Tick(box);
+    }
+}
+
+TEST_F(ReplaceColour, KeepsToTheScope) {
+    Shapes shapes = {Filled(kRed)};
+    AddPage();
+    shapes.push_back(Filled(kRed));
+    Doc().ActivePage().AddLayer({"top"});
+    shapes.push_back(Filled(kRed));
+    shapes.push_back(Filled(kRed));
+    size_t untouched = 0;
+    for (const char* scope : {"整个文档", "当前页面", "活跃图层", "当前选择"}) {
+        window.Choose(4187, scope);
+        Select(shapes[3]);
+        Replace(kRed, kCyan);
+        for (size_t i = 0; i < shapes.size(); ++i) EXPECT_EQ(FillOf(shapes[i])[0], i < untouched ? kRed : kCyan) << scope;
+        EXPECT_EQ(ActivePageNumber(), 2);
+        Undo();
+        ++untouched;
+    }
+}
+
+TEST_F(ReplaceColour, AddsAnOutlineOnlyWhereThereIsNone) {
+    const Shapes shapes = {Filled(kBlack), Outlined(kRed, kBlack), TwoWords(kRed), Filled(kRed)};
+    EXPECT_FALSE(window.Enabled(4180));
+    window.Tick("加边框");
+    window.Set(4180, "0.25");
+    window.Tick("叠印轮廊");
+    Replace(kBlack, kCyan);
+    EXPECT_EQ(shapes[0]->Look(), (Style{Fill::Uniform(Colour::Parse(kCyan)), {0.25, Colour::Parse(kCyan)}}));
+    EXPECT_EQ(shapes[1]->Look().outline, (Outline{1, Colour::Parse(kRed)}));
+    EXPECT_FALSE(shapes[2]->Look().outline.Present() || shapes[3]->Look().outline.Present());
+    EXPECT_THAT(Overprints(shapes), ElementsAre("o", "", "", ""));
+}
+
+TEST_F(ReplaceColour, ColoursComeFromThePickerTheDrawingOrTheList) {
+    GroupOf({Outlined(kPantone, kRed), Rectangle(100, 100, 20, 20)});
+    Pick(kNewSwatch, kBlack);
+    // A cancelled picker, no click, empty paper, and a shape without an outline.
+    window.Press(kFindSwatch);
+    window.Press(kFindEyedropper);
+    host.desk.shiftHeld = true;
+    host.desk.clicks = {{60, 60}, {110, 110}, {20, 20}, {20, 20}};
+    window.Press(kFindEyedropper);
+    window.Press(kFindEyedropper);
+    EXPECT_EQ(window.Text(kFindCaption), "");
+    EXPECT_FALSE(window.Enabled("替换颜色") || window.Visible(kSwap));
+
+    window.Press(kFindEyedropper);
+    EXPECT_EQ(window.Text(kFindCaption), "PANTONE 185 C\n(PANTONE 185 C 100%)");
+    EXPECT_TRUE(window.Enabled("替换颜色") && window.Visible(kSwap));
+    host.desk.shiftHeld = false;
+    window.Press(kNewEyedropper);
+    EXPECT_EQ(Shown(kNewSwatch), RGB(255, 0, 0));
+    EXPECT_EQ(PageShapes().size(), 1u);
+
+    window.Press("获取文件颜色");
+    EXPECT_THAT(Listed(window, kList), ElementsAre("C:100 M:0 Y:0 K:0", "R:255 G:0 B:0", "PANTONE 185 C"));
+    EXPECT_EQ(Swatch(window, kList, 2, 0), RGB(255, 0, 0));
+    window.ClickRow(kList, 2);
+    window.RightClickRow(kList, 1);
+    EXPECT_EQ(Shown(kFindSwatch), RGB(255, 0, 0));
+    EXPECT_THAT(window.Text(kNewCaption), HasSubstr("C:100"));
+}
+
+TEST_F(ReplaceColour, SwapsAndRemembersTheLastFivePairs) {
+    const auto grey = [](int level) { return "GRAY,USER," + std::to_string(level); };
+    const auto pair = [&] { return std::pair<int, int>(GetRValue(Shown(kFindSwatch)), GetRValue(Shown(kNewSwatch))); };
+    Replace(grey(1), grey(101));
+    EXPECT_FALSE(window.Visible(kFirstRecent + 1));
+    for (int i = 2; i <= 6; ++i) Replace(grey(i), grey(100 + i));
+    EXPECT_EQ(Shown(kFirstRecent), RGB(106, 106, 106));
+
+    window.Close();
+    window = Command("替换颜色");
+    window.Press(kFirstRecent + 1);
+    EXPECT_EQ(pair(), std::pair(2, 102));
+    window.Press(kSwap);
+    EXPECT_EQ(pair(), std::pair(102, 2));
+    window.Press(kSwap);
+    EXPECT_EQ(pair(), std::pair(2, 102));
+
+    FailCalls("Color.IsSame");
+    window.Press("替换颜色");
+    window.Press(kFirstRecent + 2);
+    window.Press("替换颜色");
+    EXPECT_EQ(Shown(kFirstRecent + 1), RGB(103, 103, 103));
+}
+
+TEST_F(ReplaceColour, RepaintingLeaksNoGdiObjects) {
+    // There is no count to ask for everywhere, so the live handles are counted among the possible ones.
+    const auto liveObjects = [] {
+        int count = 0;
+        for (uintptr_t handle = 1; handle <= 0xFFFF; ++handle) count += GetObjectType(HGDIOBJ(handle)) != 0;
+        return count;
+    };
+    Filled(kRed);
+    window.Press("获取文件颜色");
+    const auto repaint = [&] { return Shown(kFindSwatch) + Swatch(window, kList, 1, 0); };
+    repaint();
+    const int before = liveObjects();
+    for (int i = 0; i < 50; ++i) repaint();
+    const HBRUSH control = CreateSolidBrush(0);
+    EXPECT_EQ(liveObjects(), before + 1);
+    DeleteObject(control);
+}
+
+}  // namespace
+}  // namespace workbench

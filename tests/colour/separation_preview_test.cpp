@@ -1,0 +1,167 @@
+// The ink scan, the separation preview with its black overprint, and the ink chooser.
+#include "colour/colour_fixture.h"
+#include "formats/images/picture_file.h"
+#include "formats/render/renderer.h"
+#include "model/bitmap.h"
+
+namespace workbench {
+namespace {
+
+constexpr int kList = 6002, kSummary = 6004;
+
+class SeparationPreview : public ColourTest {
+protected:
+    ToolDriver Open() { return Command("分色预览"); }
+
+    LayerPtr Helper() const {
+        for (const LayerPtr& layer : Doc().MasterPage().Layers())
+            if (!layer->shapes.empty() && layer->shapes[0]->State().name == "PageBr") return layer;
+        return nullptr;
+    }
+
+    // The process inks that the window shows in the middle of the shape.
+    std::array<uint8_t, 4> Seen(const ShapePtr& shape) const {
+        const Scene scene = Scene::Shown(Doc().ActivePage());
+        return ToPixels(Render(scene, shape->Bounds(), {ImageMode::Cmyk, false, 3, 3, {1, 1}})).CmykAt(4);
+    }
+};
+
+TEST_F(SeparationPreview, ListsThePlatesAndEverySpotColourOnce) {
+    Filled("CMYK,USER,10,20,30,40,0");
+    Outlined("SPOT,0/0/100/0,PANTONE 12,100", "SPOT,0/20/100/0,PANTONE 123 C,50");
+    AddPage();
+    Square(R"("pixels": {"mode": "duotone", "width": 1, "height": 1, "colour": "GRAY,USER,9",
+              "inks": ["SPOT,0/50/0/0,Pink,100", "SPOT,0/0/100/0,PANTONE 12,100"]})", "bitmap");
+    TwoWords("SPOT,0/0/0/30,Silver,100");
+    Gradient({kCyan, kCyan, "SPOT,100/0/0/0,\\u00c4 PANTONE 7, old,30"});
+    GoToPage(1);
+
+    const ToolDriver window = Open();
+    EXPECT_THAT(Listed(window, kList), ElementsAre("青色", "品红", "黄色", "黑色", "PANTONE 123 C", "PANTONE 12",
+                                                   "Ä PANTONE 7, old", "Silver", "Pink"));
+    EXPECT_EQ(window.Text(kSummary), "文件色：4C + 5S  共9色");
+    EXPECT_EQ(Swatch(window, kList, 2), RGB(255, 0, 255));
+    EXPECT_EQ(Swatch(window, kList, 5), RGB(255, 204, 0));
+    EXPECT_EQ(ActivePageNumber(), 1);
+    EXPECT_FALSE(Doc().printing.separations);
+
+    ASSERT_TRUE(Helper());
+    EXPECT_FALSE(Helper()->State().printable || Helper()->State().editable);
+    EXPECT_EQ(Helper()->shapes[7]->State().name, "Dorvik_Ä PANTONE 7, old");
+    EXPECT_THAT(FillOf(Helper()->shapes[7]), ElementsAre("SPOT,100/0/0/0,Ä PANTONE 7, old,100"));
+    EXPECT_EQ(Doc().ActivePage().ActiveLayer().State().name, "图层 1");
+}
+
+TEST_F(SeparationPreview, SumsUpAJobWithoutProcessInks) {
+    const ToolDriver window = Open();
+    EXPECT_EQ(window.Text(kSummary), "文件色：  共0色");
+    EXPECT_FALSE(Helper());
+    Filled(kPantone);
+    window.Press("刷新");
+    EXPECT_EQ(window.Text(kSummary), "文件色：1S  共1色");
+}
+
+TEST_F(SeparationPreview, AClosedEyeTakesItsInkOutOfThePicture) {
+    const ShapePtr gold = Rectangle(100, 200, 20, 20, "", "SPOT,0/0/0/100,Gold,40");
+    const ShapePtr green = Filled("CMYK,USER,100,0,100,0,0");
+    const ToolDriver window = Open();
+    ASSERT_THAT(Listed(window, kList), ElementsAre("青色", "黄色", "Gold"));
+    // Another tool's scan leaves the rows standing for their own inks.
+    Command("文档颜色").Press("获取");
+
+    host.application.majorVersion = 16;
+    window.ClickRow(kList, 2);
+    EXPECT_THAT(Seen(green), ElementsAre(255, 0, 0, 0));
+    EXPECT_THAT(Seen(gold), ElementsAre(0, 0, 0, 102));
+    EXPECT_THAT(Place(Helper()->shapes[2]), Is(-490, -490, 1110, 1210));
+    EXPECT_EQ(Doc().view.displayMode, 4);
+
+    host.application.majorVersion = 18;
+    window.ClickRow(kList, 3);
+    window.ClickRow(kList, 2);
+    EXPECT_THAT(Seen(green), ElementsAre(255, 0, 255, 0));
+    EXPECT_THAT(Seen(gold), ElementsAre(0, 0, 0, 0));
+    EXPECT_EQ(Doc().view.displayMode, 5);
+
+    window.Press("刷新");
+    EXPECT_THAT(Seen(gold), ElementsAre(0, 0, 0, 102));
+    window.ClickRow(kList, 3);
+    EXPECT_THAT(Seen(gold), ElementsAre(0, 0, 0, 0));
+}
+
+TEST_F(SeparationPreview, BlackOverprintsWhileItIsOpenAndTheArtworkEndsAsItWas) {
+    const Shapes shapes = {Filled(kBlack),
+                           Outlined(kBlack),
+                           Outlined(kBlack, kBlack),
+                           Filled(kBlack, "Spell_F"),
+                           Filled("CMYK,USER,30,0,0,100,0"),
+                           Square(R"("fill": "CMYK,USER,0,0,0,100,0", "overprintFill": true, "name": "a*f@office")")};
+    const ShapePtr container = Clip(Filled(kCyan), {GroupOf({shapes[3]})});
+    Doc().MasterPage().AddLayer({"辅助"});
+    Doc().ActivePage().AddLayer({"辅助"});
+    Filled(kCyan, "PageBr");
+    const std::string before = Snapshot();
+
+    const std::function<void(const ToolDriver&)> endings[] = {
+        [](const ToolDriver& window) { window.Close(); },
+        [&](const ToolDriver&) { host.Save(Scratch("saved.cdr")); },
+        [&](const ToolDriver& window) {
+            Doc().ActivePage().BeginEditing(*container);
+            window.Close();
+        },
+        [&](const ToolDriver&) { host.UnloadPlugin(); }};
+    for (const auto& end : endings) {
+        const ToolDriver window = Open();
+        EXPECT_THAT(Names(shapes), ElementsAre("*f", "@o", "*f@o", "Spell_F*f", "", "a*f@office"));
+        EXPECT_THAT(Overprints(shapes), ElementsAre("f", "o", "fo", "f", "", "f"));
+        window.ClickRow(kList, 1);
+        window.Press("刷新");
+        end(window);
+        EXPECT_FALSE(window.IsOpen());
+        EXPECT_TRUE(Snapshot() == before);
+    }
+}
+
+TEST_F(SeparationPreview, TheBoxSwitchesEveryPageAndIsRemembered) {
+    const Shapes first = {Filled(kBlack, "title")};
+    AddPage();
+    ToolDriver window = Open();
+    ExpectOneUndoStep([&] { window.Untick("黑色叠印"); });
+    EXPECT_THAT(Names(first), ElementsAre("title"));
+    window.Close();
+    EXPECT_EQ(Setting("SepDg", "OvCK"), "0");
+
+    window = Open();
+    EXPECT_THAT(Overprints(first), ElementsAre(""));
+    window.Tick("黑色叠印");
+    EXPECT_THAT(Overprints(first), ElementsAre("f"));
+    EXPECT_EQ(ActivePageNumber(), 2);
+}
+
+TEST_F(SeparationPreview, AFailureIsReportedAndLeavesNoLayerBehind) {
+    Filled(kBlack);
+    const std::string before = Snapshot();
+    const std::pair<const char*, Texts> failures[] = {{"SeparationPlate.Name", {"4C发生错误，请反馈！"}},
+                                                      {"Color.IsSpot", {"S发生错误，请反馈！"}},
+                                                      {"Layer.CreateRectangle", {}},
+                                                      {"Shape.Duplicate", {}},
+                                                      {"Layer.Delete", {}}};
+    for (const auto& [member, messages] : failures) {
+        FailCalls(member);
+        Open().Close();
+        EXPECT_EQ(Messages(), messages) << member;
+        EXPECT_TRUE(Snapshot() == before) << member;
+        EXPECT_FALSE(Doc().printing.separations);
+    }
+}
+
+TEST_F(SeparationPreview, OpensEmptyWithoutADocument) {
+    host.application.documents.clear();
+    const ToolDriver window = Open();
+    EXPECT_THAT(Messages(), ElementsAre("请至少打开文档！"));
+    EXPECT_THAT(Listed(window, kList), IsEmpty());
+    window.Close();
+}
+
+}  // namespace
+}  // namespace workbench
