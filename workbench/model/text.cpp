@@ -1,5 +1,6 @@
 #include "model/text.h"
 
+#include <algorithm>
 #include <boost/locale/encoding_utf.hpp>
 
 namespace workbench {
@@ -163,11 +164,7 @@ Box TextBody::Bounds(const Matrix& matrix) const {
 
 bool TextBody::Overflows() const { return LayOut(*this).overflows; }
 
-size_t TextBody::Length() const {
-    size_t length = 0;
-    for (const Run& run : runs_) length += run.text.size();
-    return length;
-}
+size_t TextBody::Length() const { return starts_.back() + runs_.back().text.size(); }
 
 std::u16string TextBody::Characters() const {
     std::u16string text;
@@ -175,22 +172,33 @@ std::u16string TextBody::Characters() const {
     return text;
 }
 
-const CharacterFormat& TextBody::FormatAt(size_t place) const {
-    for (const Run& run : runs_) {
-        if (place < run.text.size()) return run.format;
-        place -= run.text.size();
-    }
-    return runs_.back().format;
+size_t TextBody::RunAt(size_t place) const {
+    return std::ranges::upper_bound(starts_, place) - starts_.begin() - 1;
 }
 
+const CharacterFormat& TextBody::FormatAt(size_t place) const { return runs_[RunAt(place)].format; }
+
 size_t TextBody::SplitAt(size_t place) {
-    size_t index = 0;
-    for (; index < runs_.size() && place > 0 && place >= runs_[index].text.size(); ++index)
-        place -= runs_[index].text.size();
-    if (place == 0 || index == runs_.size()) return index;
-    runs_.insert(runs_.begin() + index + 1, {runs_[index].text.substr(place), runs_[index].format});
-    runs_[index].text.resize(place);
+    const size_t index = RunAt(place), within = place - starts_[index];
+    if (within == 0) return index;
+    if (within >= runs_[index].text.size()) return runs_.size();
+    runs_.insert(runs_.begin() + index + 1, {runs_[index].text.substr(within), runs_[index].format});
+    starts_.insert(starts_.begin() + index + 1, place);
+    runs_[index].text.resize(within);
     return index + 1;
+}
+
+void TextBody::JoinRuns(size_t first, size_t end) {
+    size_t kept = first;
+    for (size_t i = first + 1; i < end; ++i) {
+        if (runs_[kept].format == runs_[i].format)
+            runs_[kept].text += runs_[i].text;
+        else if (++kept != i)
+            runs_[kept] = std::move(runs_[i]), starts_[kept] = starts_[i];
+    }
+    runs_.erase(runs_.begin() + kept + 1, runs_.begin() + end);
+    starts_.erase(starts_.begin() + kept + 1, starts_.begin() + end);
+    contours_ = nullptr;
 }
 
 void TextBody::Tidy() {
@@ -203,6 +211,8 @@ void TextBody::Tidy() {
     }
     if (tidy.empty()) tidy.push_back(std::move(runs_[0]));
     runs_ = std::move(tidy);
+    starts_.assign(runs_.size(), 0);
+    for (size_t i = 1; i < runs_.size(); ++i) starts_[i] = starts_[i - 1] + runs_[i - 1].text.size();
     contours_ = nullptr;
 }
 
@@ -216,7 +226,7 @@ void TextBody::Replace(Span span, std::u16string_view text) {
 void TextBody::Reformat(Span span, const std::function<void(CharacterFormat&)>& change) {
     const size_t first = SplitAt(span.start), last = Length() == 0 ? 1 : SplitAt(span.end);
     for (size_t i = first; i < last; ++i) change(runs_[i].format);
-    Tidy();
+    JoinRuns(first > 0 ? first - 1 : 0, std::min(last + 1, runs_.size()));
 }
 
 ShapePtr MakeText(std::string_view text, CharacterFormat format, Point baseline) {

@@ -80,11 +80,17 @@ public:
     void Reformat(Span span, const std::function<void(CharacterFormat&)>& change);
 
 private:
+    // The last one, for a place past the end.
+    size_t RunAt(size_t place) const;
     // Makes a run start at the place, and returns its index.
     size_t SplitAt(size_t place);
+    // Joins the neighbours of one format among those runs.
+    void JoinRuns(size_t first, size_t end);
     void Tidy();
 
     std::vector<Run> runs_;
+    // The place of each run's first character.
+    std::vector<size_t> starts_;
     std::optional<Box> frame_;
     mutable std::shared_ptr<const Path> contours_;
 };
