@@ -29,11 +29,14 @@ void ColourRows::Show(ColourList colours, bool ticked) {
     });
     view_.Clear();
     colours_ = std::move(colours);
-    const int nameColumn = SwatchColumn() + 1;
-    const int width = colours_.size() > layout_.rowsThatFit ? layout_.narrowWidth : layout_.width;
-    ListView_SetColumnWidth(list, nameColumn, width);
-    for (const ListedColour& colour : colours_) view_.SetCell(view_.AddRow({}), nameColumn, colour.name);
+    FitNamesTo(colours_.size());
+    for (const ListedColour& colour : colours_) view_.SetCell(view_.AddRow({}), NameColumn(), colour.name);
     if (layout_.style & LVS_EX_CHECKBOXES) TickAll(ticked);
+}
+
+void ColourRows::FitNamesTo(size_t rows) const {
+    const int width = rows > layout_.rowsThatFit ? layout_.narrowWidth : layout_.width;
+    ListView_SetColumnWidth(view_.Handle(), NameColumn(), width);
 }
 
 void ColourRows::TickAll(bool on) const {

@@ -29,20 +29,22 @@ public:
     void Attach(HWND list, int nameWidth);
     // `ticked` is for a list with check boxes.
     void Show(ColourList colours, bool ticked = true);
+    void FitNamesTo(size_t rows) const;
     void TickAll(bool on) const;
 
-    const ListView& View() const { return view_; }
     const ColourList& Colours() const { return colours_; }
     ColourList TickedColours() const;
 
-    // The row of a click notification of that code from this list.
+    // Whether the message is this list's notification of that code.
+    bool IsNotice(UINT message, LPARAM lParam, UINT code) const;
+    // None for any other message, and for a click outside the rows.
     std::optional<int> ClickedRow(UINT message, LPARAM lParam, UINT code = NM_CLICK) const;
     // Answers the list's custom-draw notifications, and no other message.
     std::optional<LRESULT> PaintSwatches(UINT message, LPARAM lParam) const;
 
 private:
     int SwatchColumn() const { return layout_.switchColumn ? 1 : 0; }
-    bool IsNotice(UINT message, LPARAM lParam, UINT code) const;
+    int NameColumn() const { return SwatchColumn() + 1; }
 
     Layout layout_;
     ListView view_{nullptr};

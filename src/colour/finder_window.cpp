@@ -94,6 +94,7 @@ private:
         SetText(kFinderCountLabel, kept.empty() ? L"" : L"共" + IntToString(int(kept.size())) + L"个色");
         Enable({kFinderTickAllBox}, !kept.empty());
         rows_.Show(std::move(kept), Ticked(kFinderTickAllBox));
+        rows_.FitNamesTo(found_.size());
     }
 
     void Apply(Paint paint) const {

@@ -53,6 +53,7 @@ private:
     std::optional<LRESULT> OnMessage(UINT message, WPARAM, LPARAM lParam) override {
         if (message == WM_DESTROY) RemoveSeparationHelpers();
         if (const std::optional<int> row = inks_.ClickedRow(message, lParam)) ToggleInk(*row);
+        if (inks_.IsNotice(message, lParam, NM_CLICK)) SetForegroundWindow(HostWindow);
         return inks_.PaintSwatches(message, lParam);
     }
 

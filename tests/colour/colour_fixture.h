@@ -20,7 +20,8 @@ protected:
     }
 
     ShapePtr Square(const std::string& keys, const std::string& type = "rectangle") {
-        return Draw(R"({"type": ")" + type + R"(", "x": 10, "y": 10, "width": 20, "height": 20, )" + keys + "}");
+        return Draw(R"({"type": ")" + type + R"(", "x": 10, "y": 10, "width": 20, "height": 20, )" + keys +
+                    "}");
     }
     ShapePtr Filled(const std::string& fill, const std::string& name = {}) {
         return Rectangle(10, 10, 20, 20, name, fill);
@@ -36,7 +37,8 @@ protected:
     // A black word, and one in the colour.
     ShapePtr TwoWords(const std::string& colour) {
         return Draw(R"({"type": "text", "x": 5, "y": 50, "fill": "CMYK,USER,0,0,0,100,0",
-                        "runs": [{"text": "ab"}, {"text": "cd", "fill": ")" + colour + R"("}]})");
+                        "runs": [{"text": "ab"}, {"text": "cd", "fill": ")" +
+                    colour + R"("}]})");
     }
 
     static Texts FillOf(const ShapePtr& shape) {
@@ -49,7 +51,8 @@ protected:
     static Texts Overprints(const Shapes& shapes) {
         Texts flags;
         for (const ShapePtr& shape : shapes)
-            flags.push_back(std::string(shape->State().overprintFill, 'f').append(shape->State().overprintOutline, 'o'));
+            flags.push_back(
+                std::string(shape->State().overprintFill, 'f').append(shape->State().overprintOutline, 'o'));
         return flags;
     }
 

@@ -11,7 +11,9 @@ class ColourConversion : public ColourTest {
 protected:
     // Ten pixels a side.
     ShapePtr Picture(const std::string& mode, const std::string& keys = {}) {
-        return Square(keys + R"("pixels": {"width": 10, "height": 10, "colour": "red", "mode": ")" + mode + R"("})", "bitmap");
+        return Square(
+            keys + R"("pixels": {"width": 10, "height": 10, "colour": "red", "mode": ")" + mode + R"("})",
+            "bitmap");
     }
     static const Pixels& PixelsOf(const ShapePtr& shape) { return *shape->As<BitmapBody>()->pixels; }
 
@@ -30,10 +32,14 @@ TEST_F(ColourConversion, TheWindowDecidesWhichBitmapsBecomeWhat) {
         bool keepResolution;
         const char* modes;
     };
-    const Case cases[] = {{"全部", "CMYK颜色", "图像转换", false, "025+5+"}, {"全部", "CMYK颜色", "图像转换", true, "5555"},
-                          {"RGB颜色", "RGB颜色", "图像转换", false, "024+5"}, {"CMYK颜色", "RGB颜色", "图像转换", true, "0244"},
-                          {"全部", "灰度", "全转CMYK", false, "022+2+"},     {"全部", "RGB颜色", "全转灰色", true, "2222"},
-                          {"全部", "RGB颜色", "全转CMYK", true, "5555"},     {"全部", "Lab", "图像转换", true, "0245"},
+    const Case cases[] = {{"全部", "CMYK颜色", "图像转换", false, "025+5+"},
+                          {"全部", "CMYK颜色", "图像转换", true, "5555"},
+                          {"RGB颜色", "RGB颜色", "图像转换", false, "024+5"},
+                          {"CMYK颜色", "RGB颜色", "图像转换", true, "0244"},
+                          {"全部", "灰度", "全转CMYK", false, "022+2+"},
+                          {"全部", "RGB颜色", "全转灰色", true, "2222"},
+                          {"全部", "RGB颜色", "全转CMYK", true, "5555"},
+                          {"全部", "Lab", "图像转换", true, "0245"},
                           {"全", "灰度", "图像转换", true, "0245"}};
     const ToolDriver window = Command("颜色转换");
     window.Set(kDpi, "127.9");
@@ -51,7 +57,8 @@ TEST_F(ColourConversion, TheWindowDecidesWhichBitmapsBecomeWhat) {
 
 TEST_F(ColourConversion, AReplacedBitmapKeepsItsPlaceNameAndMerging) {
     const ShapePtr picture = Picture(
-        "rgb", R"("name": "photo", "rotation": 30, "overprintFill": true, "transparency": {"uniform": 50, "merge": "multiply"},)");
+        "rgb",
+        R"("name": "photo", "rotation": 30, "overprintFill": true, "transparency": {"uniform": 50, "merge": "multiply"},)");
     const Measures place = Place(picture);
     const ShapePtr group = GroupOf({picture, Filled(kRed, "caption")});
     Clip(Filled(kCyan), {group});
@@ -61,7 +68,8 @@ TEST_F(ColourConversion, AReplacedBitmapKeepsItsPlaceNameAndMerging) {
     const ShapePtr converted = group->members[0];
     EXPECT_THAT(Place(converted), IsNear(place, 0.001));
     EXPECT_TRUE(converted->State().overprintFill);
-    EXPECT_EQ(converted->Look().transparency, (Transparency{.type = TransparencyType::Uniform, .mergeMode = MergeMode::Multiply}));
+    EXPECT_EQ(converted->Look().transparency,
+              (Transparency{.type = TransparencyType::Uniform, .mergeMode = MergeMode::Multiply}));
     const Pixels& pixels = PixelsOf(converted);
     const size_t middle = pixels.height / 2 * pixels.width + pixels.width / 2;
     EXPECT_THAT(pixels.CmykAt(middle), ElementsAre(0, 255, 255, 0));

@@ -19,7 +19,8 @@ TEST_F(DocumentColours, ListsEachColourOnceAndFiltersByKind) {
     Filled("CMYK,USER,0,0,0,10,0");
     Outlined("RGB,USER,0,12,0", kBlack);
     Filled(kBlack);
-    const Texts onPage = {"C:0 M:0 Y:0 K:100", "R:0 G:12 B:0", "C:0 M:0 Y:0 K:10", "Gray:12", "R:255 G:0 B:0", "PANTONE 185 C"};
+    const Texts onPage = {"C:0 M:0 Y:0 K:100", "R:0 G:12 B:0",  "C:0 M:0 Y:0 K:10",
+                          "Gray:12",           "R:255 G:0 B:0", "PANTONE 185 C"};
 
     const ToolDriver window = Scan();
     EXPECT_EQ(window.Text(kCount), "共7个色");
@@ -48,7 +49,8 @@ TEST_F(DocumentColours, ListsEachColourOnceAndFiltersByKind) {
 }
 
 TEST_F(DocumentColours, ConvertsTheTickedColoursButNoGrey) {
-    const ShapePtr gradient = Gradient({kRed, "GRAY,USER,9", kRed}), tint = Filled("SPOT,0/90/76/0,PANTONE 185 C,50");
+    const ShapePtr gradient = Gradient({kRed, "GRAY,USER,9", kRed}),
+                   tint = Filled("SPOT,0/90/76/0,PANTONE 185 C,50");
     AddPage();
     const ShapePtr spared = Outlined(kRed, "RGB,USER,0,0,255");
     const ToolDriver window = Scan();
@@ -67,7 +69,8 @@ TEST_F(DocumentColours, ConvertsTheTickedColoursButNoGrey) {
 
 TEST_F(DocumentColours, OverprintsTheTickedColoursAndTakesBackOnlyItsOwn) {
     const Shapes shapes = {Filled(kBlack), Outlined(kBlack), Filled(kBlack, "#field$one"),
-                           Square(R"("fill": "CMYK,USER,0,0,0,100,0", "overprintFill": true)"), Filled(kCyan)};
+                           Square(R"("fill": "CMYK,USER,0,0,0,100,0", "overprintFill": true)"),
+                           Filled(kCyan)};
     const ToolDriver window = Scan();
     window.ClickRow(kList, 1);
     window.Tick("叠印填充");
@@ -122,7 +125,8 @@ TEST_F(DocumentColours, AnEmptyListChangesNothing) {
     const ToolDriver window = Command("文档颜色");
     const std::string before = Snapshot();
     for (const char* box : {"叠印填充", "适合页面"}) window.Tick(box);
-    for (const char* button : {"填充选择色", "轮廓选择色", "转为四色", "叠印列表色", "还原叠印", "生成色块"}) {
+    for (const char* button :
+         {"填充选择色", "轮廓选择色", "转为四色", "叠印列表色", "还原叠印", "生成色块"}) {
         Select(shape);
         window.Press(button);
         EXPECT_TRUE(Snapshot() == before) << button;
@@ -141,8 +145,9 @@ TEST_F(DocumentColours, DrawsLabelledSwatchesAboveTheArtwork) {
     ASSERT_EQ(sheet->members.size(), 6u);
     EXPECT_NEAR(Place(sheet)[0] + Place(sheet)[2] / 2, 57.5, 0.001);
     EXPECT_NEAR(Place(sheet)[1], 63, 0.001);
-    const std::pair<std::string, std::u16string> swatches[] = {
-        {kCyan, u"C:100\r\nM:0\r\nY:0\r\nK:0"}, {kRed, u"R:255\r\nG:0\r\nB:0"}, {kPantone, u"PANTONE\r\n185"}};
+    const std::pair<std::string, std::u16string> swatches[] = {{kCyan, u"C:100\r\nM:0\r\nY:0\r\nK:0"},
+                                                               {kRed, u"R:255\r\nG:0\r\nB:0"},
+                                                               {kPantone, u"PANTONE\r\n185"}};
     const double top = Place(sheet)[1] + Place(sheet)[3];
     for (int i = 0; i < 3; ++i) {
         const ShapePtr square = sheet->members[2 * i], label = sheet->members[2 * i + 1];

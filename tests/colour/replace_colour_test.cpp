@@ -30,8 +30,9 @@ protected:
 };
 
 TEST_F(ReplaceColour, EachOptionGuardsItsOwnKindOfArtwork) {
-    const ShapePtr fill = Filled(kRed), outline = Outlined(kRed), text = TwoWords(kRed), member = Filled(kRed),
-                   gradient = Gradient({kRed, kCyan, kRed, kRed}), content = Filled(kRed), container = Filled(kRed),
+    const ShapePtr fill = Filled(kRed), outline = Outlined(kRed), text = TwoWords(kRed),
+                   member = Filled(kRed), gradient = Gradient({kRed, kCyan, kRed, kRed}),
+                   content = Filled(kRed), container = Filled(kRed),
                    pattern = Square(R"("fill": {"pattern": 4, "front": "red", "back": "RGB,USER,255,0,0"})"),
                    nearMiss = Filled("RGB,USER,254,0,0");
     GroupOf({member});
@@ -53,8 +54,9 @@ TEST_F(ReplaceColour, EachOptionGuardsItsOwnKindOfArtwork) {
     };
 
     window.Tick("渐变");
-    const std::pair<const char*, const char*> cases[] = {{"填充", "o"},       {"边框", "ftmgcCp"}, {"字体", "fomgcCp"},
-                                                         {"群组", "fotgcCp"}, {"渐变", "fotmcCp"}, {"容器", "fotmgp"}};
+    const std::pair<const char*, const char*> cases[] = {{"填充", "o"},       {"边框", "ftmgcCp"},
+                                                         {"字体", "fomgcCp"}, {"群组", "fotgcCp"},
+                                                         {"渐变", "fotmcCp"}, {"容器", "fotmgp"}};
     for (const auto& [box, expected] : cases) {
         host.application.majorVersion = host.application.majorVersion == 17 ? 16 : 17;
         window.Untick(box);
@@ -77,7 +79,8 @@ TEST_F(ReplaceColour, KeepsToTheScope) {
         window.Choose(4187, scope);
         Select(shapes[3]);
         Replace(kRed, kCyan);
-        for (size_t i = 0; i < shapes.size(); ++i) EXPECT_EQ(FillOf(shapes[i])[0], i < untouched ? kRed : kCyan) << scope;
+        for (size_t i = 0; i < shapes.size(); ++i)
+            EXPECT_EQ(FillOf(shapes[i])[0], i < untouched ? kRed : kCyan) << scope;
         EXPECT_EQ(ActivePageNumber(), 2);
         Undo();
         ++untouched;
@@ -129,7 +132,9 @@ TEST_F(ReplaceColour, ColoursComeFromThePickerTheDrawingOrTheList) {
 
 TEST_F(ReplaceColour, SwapsAndRemembersTheLastFivePairs) {
     const auto grey = [](int level) { return "GRAY,USER," + std::to_string(level); };
-    const auto pair = [&] { return std::pair<int, int>(GetRValue(Shown(kFindSwatch)), GetRValue(Shown(kNewSwatch))); };
+    const auto pair = [&] {
+        return std::pair<int, int>(GetRValue(Shown(kFindSwatch)), GetRValue(Shown(kNewSwatch)));
+    };
     Replace(grey(1), grey(101));
     EXPECT_FALSE(window.Visible(kFirstRecent + 1));
     for (int i = 2; i <= 6; ++i) Replace(grey(i), grey(100 + i));

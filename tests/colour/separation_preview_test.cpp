@@ -31,14 +31,15 @@ TEST_F(SeparationPreview, ListsThePlatesAndEverySpotColourOnce) {
     Outlined("SPOT,0/0/100/0,PANTONE 12,100", "SPOT,0/20/100/0,PANTONE 123 C,50");
     AddPage();
     Square(R"("pixels": {"mode": "duotone", "width": 1, "height": 1, "colour": "GRAY,USER,9",
-              "inks": ["SPOT,0/50/0/0,Pink,100", "SPOT,0/0/100/0,PANTONE 12,100"]})", "bitmap");
+              "inks": ["SPOT,0/50/0/0,Pink,100", "SPOT,0/0/100/0,PANTONE 12,100"]})",
+           "bitmap");
     TwoWords("SPOT,0/0/0/30,Silver,100");
     Gradient({kCyan, kCyan, "SPOT,100/0/0/0,\\u00c4 PANTONE 7, old,30"});
     GoToPage(1);
 
     const ToolDriver window = Open();
-    EXPECT_THAT(Listed(window, kList), ElementsAre("青色", "品红", "黄色", "黑色", "PANTONE 123 C", "PANTONE 12",
-                                                   "Ä PANTONE 7, old", "Silver", "Pink"));
+    EXPECT_THAT(Listed(window, kList), ElementsAre("青色", "品红", "黄色", "黑色", "PANTONE 123 C",
+                                                   "PANTONE 12", "Ä PANTONE 7, old", "Silver", "Pink"));
     EXPECT_EQ(window.Text(kSummary), "文件色：4C + 5S  共9色");
     EXPECT_EQ(Swatch(window, kList, 2), RGB(255, 0, 255));
     EXPECT_EQ(Swatch(window, kList, 5), RGB(255, 204, 0));
@@ -90,12 +91,13 @@ TEST_F(SeparationPreview, AClosedEyeTakesItsInkOutOfThePicture) {
 }
 
 TEST_F(SeparationPreview, BlackOverprintsWhileItIsOpenAndTheArtworkEndsAsItWas) {
-    const Shapes shapes = {Filled(kBlack),
-                           Outlined(kBlack),
-                           Outlined(kBlack, kBlack),
-                           Filled(kBlack, "Spell_F"),
-                           Filled("CMYK,USER,30,0,0,100,0"),
-                           Square(R"("fill": "CMYK,USER,0,0,0,100,0", "overprintFill": true, "name": "a*f@office")")};
+    const Shapes shapes = {
+        Filled(kBlack),
+        Outlined(kBlack),
+        Outlined(kBlack, kBlack),
+        Filled(kBlack, "Spell_F"),
+        Filled("CMYK,USER,30,0,0,100,0"),
+        Square(R"("fill": "CMYK,USER,0,0,0,100,0", "overprintFill": true, "name": "a*f@office")")};
     const ShapePtr container = Clip(Filled(kCyan), {GroupOf({shapes[3]})});
     Doc().MasterPage().AddLayer({"辅助"});
     Doc().ActivePage().AddLayer({"辅助"});
