@@ -139,6 +139,10 @@ const Table<LayerObject> layerTable("Layer", {
         it.layer->OnPage()->MoveLayerAbove(*it.layer, *other.layer);
     }),
     Method("Paste", [](LayerObject& it) { App().Paste(it.List()); }),
+    Method("PasteSpecial", [](LayerObject& it, std::string format) {
+        if (!format.ends_with("Metafile")) throw Error("the clipboard does not offer \"" + format + "\"");
+        App().PasteAsMetafile(it.List());
+    }),
 
     Method("CreateRectangle", [](LayerObject& it, double x1, double y1, double x2, double y2, int c1, int c2, int c3, int c4) {
         return Draw(it, ShapeType::Rectangle, RectanglePath({x1, y1}, {x2, y2}, {c1, c2, c3, c4}));

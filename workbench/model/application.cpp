@@ -1,6 +1,7 @@
 #include "model/application.h"
 
 #include "geometry/error.h"
+#include "model/conversion.h"
 #include "model/editing.h"
 
 namespace workbench {
@@ -21,6 +22,13 @@ void Application::Paste(ShapeList& list) const {
     for (const ShapePtr& shape : clipboard_) copies.push_back(shape->Clone());
     for (const ShapePtr& copy : copies) list.Add(copy);
     list.InDocument()->Select(copies);
+}
+
+void Application::PasteAsMetafile(ShapeList& list) const {
+    const ShapePtr picture = Shape::Make(ShapeType::Group);
+    for (const ShapePtr& leaf : Leaves(clipboard_)) picture->members.Add(leaf->Clone());
+    ConvertToCurves(*picture);
+    list.InDocument()->Select(picture->members.empty() ? Shapes() : Shapes{list.Add(picture)});
 }
 
 }  // namespace workbench

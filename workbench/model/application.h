@@ -25,6 +25,8 @@ public:
     void Copy(const Shapes& shapes);
     // The copies keep their places, go on top and are selected.
     void Paste(ShapeList& list) const;
+    // As a metafile does, it brings only the drawing: one group of plain curves and bitmaps.
+    void PasteAsMetafile(ShapeList& list) const;
 
     std::vector<DocumentPtr> documents;
     std::vector<PluginCommand> commands;

@@ -1,0 +1,77 @@
+// Unify font, barcodes to curves and restore symbols.
+#include "formats/files.h"
+#include "model/text.h"
+#include "support/fixture.h"
+
+namespace workbench {
+namespace {
+
+class Conversions : public PluginTest {
+protected:
+    void SetUp() override {
+        PluginTest::SetUp();
+        NewDocument();
+    }
+
+    // It lies partly beside the page, from -10 to 20.
+    ShapePtr Barcode() {
+        return Draw(R"({"type": "ole", "shapes": [
+            {"type": "rectangle", "x": -10, "y": 40, "width": 30, "height": 12, "fill": "RGB,USER,255,255,255"},
+            {"type": "rectangle", "x": -8, "y": 41, "width": 0.33, "height": 10, "fill": "RGB,USER,0,0,0"}]})");
+    }
+
+    void ExpectBars(const ShapePtr& shape) {
+        ASSERT_EQ(shape->Type(), ShapeType::Group);
+        ASSERT_EQ(shape->members.size(), 2u);
+        EXPECT_THAT(Place(shape), Is(-10, 40, 30, 12));
+        EXPECT_THAT(Place(shape->members[1]), Is(-8, 41, 0.33, 10));
+        EXPECT_EQ(shape->members[0]->Look().fill.colour, Colour::Cmyk(0, 0, 0, 0));
+        EXPECT_EQ(shape->members[1]->Look().fill.colour, Colour::Black());
+    }
+
+    bool WroteTemporaryFile() const { return exists(ToPath(Scratch("App Data/Local/Temp/Tmp_Bar.eps"))); }
+};
+
+TEST_F(Conversions, UnifyFontFollowsTheFirstCharacterAndKeepsTheColours) {
+    const ShapePtr shape = Draw(R"({"type": "text", "x": 0, "y": 0, "runs": [
+        {"text": "名", "font": "黑体", "size": 12, "bold": true}, {"text": "ab", "size": 9, "italic": true, "fill": "red"}]})");
+    Select(shape);
+    ExpectOneUndoStep([&] { Command("统一字体"); });
+    const TextBody& text = *shape->As<TextBody>();
+    EXPECT_EQ(text.Text(), "名ab");
+    const CharacterFormat& last = text.FormatAt(2);
+    EXPECT_EQ(std::tuple(last.font, last.points, last.bold, last.italic), std::tuple("黑体", 12, true, false));
+    EXPECT_EQ(last.fill, Fill::Uniform(Colour::Parse("red")));
+}
+
+TEST_F(Conversions, BarcodesOfTheSelectionComeBackThroughAPdfAsPureBars) {
+    const ShapePtr group = GroupOf({Barcode(), Barcode()}), other = Barcode();
+    Select(group);
+    ExpectOneUndoStep([&] { Command("条码转曲"); });
+    EXPECT_THAT(PageShapes(), ElementsAre(group, other));
+    ASSERT_EQ(group->members.size(), 2u);
+    for (const ShapePtr& member : group->members) ExpectBars(member);
+    EXPECT_TRUE(WroteTemporaryFile());
+}
+
+TEST_F(Conversions, ABarcodeInAnEditedContainerComesThroughTheClipboard) {
+    const ShapePtr container = Clip(Rectangle(0, 0, 99, 99), {Barcode()});
+    Doc().ActivePage().BeginEditing(*container);
+    Select(container->contents[0]);
+    ExpectOneUndoStep([&] { Command("条码转曲"); });
+    ASSERT_EQ(container->contents.size(), 1u);
+    ExpectBars(container->contents[0]);
+    EXPECT_FALSE(WroteTemporaryFile());
+}
+
+TEST_F(Conversions, SymbolsBecomeOrdinaryObjectsOnEveryPage) {
+    const ShapePtr container = Clip(Rectangle(0, 0, 9, 9), {Draw(R"({"type": "symbol", "shapes": [{"type": "curve", "path": "M 1 2 L 4 6"}]})")});
+    AddPage();
+    ExpectOneUndoStep([&] { Command("符号还原"); });
+    EXPECT_NE(container->contents[0]->Type(), ShapeType::Symbol);
+    EXPECT_THAT(Place(container->contents.Items()), Is(1, 2, 3, 4));
+    EXPECT_EQ(ActivePageNumber(), 2);
+}
+
+}  // namespace
+}  // namespace workbench
