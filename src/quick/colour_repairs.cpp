@@ -22,9 +22,11 @@ void Reverse(const IVGFountainFill& fountain) {
 }  // namespace
 
 void ReverseGradient() {
-    for (const IVGShape& shape : HostApp.get_SelectionRange())
-        if (const IVGFill fill = shape.get_Fill(); fill.get_Type() == FillType::Fountain)
+    for (const IVGShape& shape : HostApp.get_SelectionRange()) {
+        const IVGFill fill = shape.get_Fill();
+        if (shape.get_Type() != ShapeType::Group && fill.get_Type() == FillType::Fountain)
             Reverse(fill.get_Fountain());
+    }
 }
 
 void RemoveWhiteOverprint() {

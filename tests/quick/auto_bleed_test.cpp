@@ -52,7 +52,7 @@ TEST_F(AutoBleed, EnlargesOnlyPlainObjectsWithAThinOutline) {
         const ShapePtr card = Card(keys), result = Bleed(card);
         EXPECT_THAT(Place(result), Is(17, 27, 56.8, 31.4)) << keys;
         EXPECT_EQ(card->InDocument() == nullptr, enlarged) << keys;
-        EXPECT_EQ(result->Look() == card->Look(), enlarged) << keys;
+        EXPECT_EQ(result->Look(), enlarged ? card->Look() : Style()) << keys;
     }
     const ShapePtr text =
         Draw(R"({"type": "text", "x": 20, "y": 30, "text": "国", "size": 72, "fill": "red"})");

@@ -40,7 +40,8 @@ TEST_F(Conversions, UnifyFontFollowsTheFirstCharacterAndKeepsTheColours) {
     const TextBody& text = *shape->As<TextBody>();
     EXPECT_EQ(text.Text(), "名ab");
     const CharacterFormat& last = text.FormatAt(2);
-    EXPECT_EQ(std::tuple(last.font, last.points, last.bold, last.italic), std::tuple("黑体", 12, true, false));
+    EXPECT_EQ(std::tuple(last.font, last.points, last.bold, last.italic),
+              std::tuple("黑体", 12, true, false));
     EXPECT_EQ(last.fill, Fill::Uniform(Colour::Parse("red")));
 }
 
@@ -65,7 +66,9 @@ TEST_F(Conversions, ABarcodeInAnEditedContainerComesThroughTheClipboard) {
 }
 
 TEST_F(Conversions, SymbolsBecomeOrdinaryObjectsOnEveryPage) {
-    const ShapePtr container = Clip(Rectangle(0, 0, 9, 9), {Draw(R"({"type": "symbol", "shapes": [{"type": "curve", "path": "M 1 2 L 4 6"}]})")});
+    const ShapePtr container =
+        Clip(Rectangle(0, 0, 9, 9),
+             {Draw(R"({"type": "symbol", "shapes": [{"type": "curve", "path": "M 1 2 L 4 6"}]})")});
     AddPage();
     ExpectOneUndoStep([&] { Command("符号还原"); });
     EXPECT_NE(container->contents[0]->Type(), ShapeType::Symbol);
