@@ -33,6 +33,4 @@ void ForEachColour(const IVGShape& shape, const ColourSources& sources, const Co
 // None unless the shape is a duotone bitmap.
 std::vector<IVGColor> DuotoneInks(const IVGShape& shape);
 
-inline bool HasOutline(const IVGShape& shape) { return shape.get_Outline().get_Type() != OutlineType::None; }
-
 }  // namespace brisel

@@ -28,6 +28,7 @@ inline IVGShapeRange AllGuides() {
     return ActiveDocument().get_MasterPage().get_GuidesLayer().get_Shapes().All();
 }
 
+inline bool HasOutline(const IVGShape& shape) { return shape.get_Outline().get_Type() != OutlineType::None; }
 inline IVGColor FillColour(const IVGShape& shape) { return shape.get_Fill().get_UniformColor(); }
 inline IVGColor OutlineColour(const IVGShape& shape) { return shape.get_Outline().get_Color(); }
 

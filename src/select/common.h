@@ -10,8 +10,6 @@ enum class Reach { Document, Page, Selection };
 
 inline constexpr const wchar_t* kReachNames[] = {L"整个文档", L"当前页面", L"当前选择"};
 
-inline bool HasOutline(const IVGShape& shape) { return shape.get_Outline().get_Type() != OutlineType::None; }
-
 // Among the collected shapes, whatever their names.
 inline IVGShapeRange FindWorkShapes(ShapeType type, std::wstring_view query = L"") {
     return WorkShapes.get_Shapes().FindShapes(L"", type, true, query);
