@@ -2,7 +2,21 @@
 
 #include <algorithm>
 
+#include "core/strings.h"
+
 namespace brisel {
+
+std::wstring DocumentName() {
+    constexpr std::wstring_view kExtension = L".cdr";
+    std::wstring name = ActiveDocument().get_FileName();
+    if (LowerCase(name).find(kExtension, 1) != name.npos) name.resize(name.size() - kExtension.size());
+    return name;
+}
+
+IVGLayer FindOrCreateLayer(const IVGPage& page, std::wstring_view name) {
+    const IVGLayer layer = page.get_Layers().Find(name);
+    return layer ? layer : page.CreateLayer(name);
+}
 
 IVGShapeRange RangeOf(const std::vector<IVGShape>& shapes) {
     IVGShapeRange range = HostApp.CreateShapeRange();
@@ -28,6 +42,20 @@ void CentreOnPage(const IVGPage& page, const IVGShape& shape) {
     shape.MoveToLayer(page.get_ActiveLayer());
     shape.Select();
     shape.AlignToPageCenter(Align::Centre);
+}
+
+void SpreadOverPages(const IVGShapeRange& objects, int count, bool fitPages) {
+    const IVGPage start = ActivePage();
+    const bool reuseStart = PageCount() == 1;
+    int number = start.get_Index();
+    ActiveDocument().InsertPagesSized(count - reuseStart, false, number, start.get_Width(),
+                                      start.get_Height());
+    number -= reuseStart;
+    for (const IVGShape& object : objects) {
+        const IVGPage page = PageAt(++number);
+        if (fitPages) SizePageTo(page, object);
+        CentreOnPage(page, object);
+    }
 }
 
 Bounds UprightBounds(const IVGShape& shape) {

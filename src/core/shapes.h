@@ -47,6 +47,11 @@ inline IVGShape CreateRectangle(const Bounds& box) {
     return ActiveLayer().CreateRectangle(box.left, box.bottom, box.Right(), box.Top());
 }
 
+// The active document's file name, without the host's extension. Empty while it has not been saved.
+std::wstring DocumentName();
+
+IVGLayer FindOrCreateLayer(const IVGPage& page, std::wstring_view name);
+
 IVGShapeRange RangeOf(const std::vector<IVGShape>& shapes);
 
 // Selects the unlocked shapes that reach into the active page, and returns them.
@@ -55,6 +60,9 @@ IVGShapeRange SelectArtworkOnPage();
 void SizePageTo(const IVGPage& page, const IVGShape& shape);
 // Moves the shape to the middle of the page, which becomes the active one, and selects it.
 void CentreOnPage(const IVGPage& page, const IVGShape& shape);
+// Makes `count` pages after the active one, and centres one of the objects on each, as far as they go. A
+// document's only page is itself the first of them.
+void SpreadOverPages(const IVGShapeRange& objects, int count, bool fitPages);
 
 // Effects, groups, OLE objects and symbols carry no outline of their own.
 bool HasOwnOutline(ShapeType type);

@@ -27,6 +27,12 @@ std::wstring LowerCase(std::wstring text) {
     return text;
 }
 
+std::wstring Today() {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return std::to_wstring(now.wYear) + L"-" + std::to_wstring(now.wMonth) + L"-" + std::to_wstring(now.wDay);
+}
+
 std::wstring WideFromNarrow(std::string_view text) {
     std::wstring wide(text.size(), L'\0');
     wide.resize(MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), wide.data(), int(wide.size())));

@@ -17,6 +17,9 @@ std::wstring LowerCase(std::wstring text);
 
 inline bool Contains(std::wstring_view text, std::wstring_view part) { return text.find(part) != text.npos; }
 
+// The local date, as in "2024-3-5".
+std::wstring Today();
+
 // Narrow text is in the machine's ANSI code page (GBK).
 std::wstring WideFromNarrow(std::string_view text);
 std::string NarrowFromWide(std::wstring_view text);

@@ -1,12 +1,7 @@
 #include "impose/marks.h"
 
-#include <windows.h>
-
-#include <algorithm>
-#include <cwctype>
-
 #include "core/messages.h"
-#include "core/numbers.h"
+#include "core/strings.h"
 #include "impose/layout.h"
 #include "impose/placing.h"
 
@@ -16,31 +11,13 @@ namespace {
 constexpr wchar_t kMarksLayerName[] = L"角线";
 constexpr wchar_t kAnnotationSpace[] = L"  ";
 
-std::wstring JobName() {
-    constexpr std::wstring_view kExtension = L".cdr";
-    std::wstring name = ActiveDocument().get_FileName(), lowerCase = name;
-    std::ranges::transform(name, lowerCase.begin(), std::towlower);
-    if (lowerCase.find(kExtension, 1) != lowerCase.npos) name.resize(name.size() - kExtension.size());
-    return name;
-}
-
-std::wstring Today() {
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    return IntToString(now.wYear) + L"-" + IntToString(now.wMonth) + L"-" + IntToString(now.wDay);
-}
-
 std::wstring Annotation(const CropMarkOptions& options) {
-    std::wstring text = options.withFileName ? JobName() : L"";
+    std::wstring text = options.withFileName ? DocumentName() : L"";
     if (options.withDate) text += kAnnotationSpace + Today();
     return text + kAnnotationSpace + options.note;
 }
 
-IVGLayer MarksLayer() {
-    const IVGPage page = ActivePage();
-    const IVGLayer layer = page.get_Layers().Find(kMarksLayerName);
-    return layer ? layer : page.CreateLayer(kMarksLayerName);
-}
+IVGLayer MarksLayer() { return FindOrCreateLayer(ActivePage(), kMarksLayerName); }
 
 void FitPageTo(const IVGShapeRange& artwork) {
     const IVGPage page = ActivePage();
@@ -78,7 +55,7 @@ void PlaceSheetMarks(std::span<const Bounds> pieces, double bleed, const std::ws
     std::vector<Bounds> trimmed;
     for (const Bounds& piece : pieces) trimmed.push_back(piece.Grown(-bleed));
 
-    MarkStyle style{.bleed = bleed, .annotation = JobName() + kAnnotationSpace + pageName};
+    MarkStyle style{.bleed = bleed, .annotation = DocumentName() + kAnnotationSpace + pageName};
     // The bleed already keeps the marks off the finished piece.
     if (bleed > 0) style.offset = 0;
     DrawMarks(layout, MarkPositions(layout, trimmed, MarkedEdges::All, 0), style).Group();

@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/shapes.h"
 #include "core/shell.h"
+#include "core/strings.h"
 #include "pages/ctp.h"
 #include "quick/quick.h"
 
@@ -47,12 +48,6 @@ void WritePdfSettings(const Publication& job) {
     clear({112, 114});
     set({{116, 0}, {118, 1}});
     settings.SavePreset(L"CTP出版");
-}
-
-std::wstring Today() {
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    return IntToString(now.wYear) + L"-" + IntToString(now.wMonth) + L"-" + IntToString(now.wDay);
 }
 
 // The picture shows the whole plate, so that the gripper can be checked on it.

@@ -34,9 +34,6 @@ Value ValueOf(const Option<Value> (&options)[count], std::wstring_view text, int
     return (found == std::end(options) ? options[defaultEntry] : *found).value;
 }
 
-// The active document's file name, without the host's extension.
-std::wstring DocumentName();
-
 IVGExportExtras JpegExtras();
 
 }  // namespace brisel

@@ -94,22 +94,9 @@ void MoveFirstPageToEnd() {
 }  // namespace
 
 void SplitObjectsToPages(const ObjectSplit& options) {
-    const IVGPage start = ActivePage();
     const int selected = SelectionCount();
     const std::vector<IVGShape> objects = options.byRows ? OrderLeftToRight() : OrderTopToBottom();
-    if (!objects.empty()) {
-        // The only page of a document takes the first object itself.
-        const int kept = PageCount() == 1;
-        int number = start.get_Index();
-        ActiveDocument().InsertPagesSized(selected - kept, false, number, start.get_Width(),
-                                          start.get_Height());
-        number -= kept;
-        for (const IVGShape& object : objects) {
-            const IVGPage page = PageAt(++number);
-            if (options.fitPages) SizePageTo(page, object);
-            CentreOnPage(page, object);
-        }
-    }
+    if (!objects.empty()) SpreadOverPages(RangeOf(objects), selected, options.fitPages);
     PageAt(1).Activate();
 }
 

@@ -110,11 +110,6 @@ void PreparePages(const IVGShapeRange& design, const DataRun& run, int count) {
     design.Move(run.margin - design.get_LeftX(), height - run.margin - design.get_TopY());
 }
 
-IVGLayer FindOrCreateLayer(const IVGPage& page, const std::wstring& name) {
-    const IVGLayer layer = page.get_Layers().Find(name);
-    return layer ? layer : page.CreateLayer(name);
-}
-
 }  // namespace
 
 void GenerateVariableData(const DataRun& run, const DataTable& data,

@@ -74,15 +74,8 @@ void RestyleFound(const TextOptions& options) {
     }
 }
 
-std::wstring DocumentTitle() {
-    constexpr std::wstring_view kExtension = L".cdr";
-    std::wstring name = ActiveDocument().get_FileName();
-    if (SmallLetters(name).find(kExtension, 1) != name.npos) name.resize(name.size() - kExtension.size());
-    return name;
-}
-
 void ReplaceFoundByTitle(const TextOptions& options) {
-    const std::wstring title = DocumentTitle();
+    const std::wstring title = DocumentName();
     if (title.empty()) return ShowMessage(L"请先保存文档！");
     for (const IVGShape& shape : GatherTexts(options.reach)) {
         const IVGText text = shape.get_Text();
