@@ -25,8 +25,4 @@ void ShowFailure(const std::wstring& tag) {
     ShowMessage(tag + L"发生错误，请反馈！", kProductCaption, Icon::Error);
 }
 
-void ShowNotLanded(const std::wstring& tool) {
-    ShowMessage(tool + L"：此功能尚未完成。", kProductCaption, Icon::Error);
-}
-
 }  // namespace brisel

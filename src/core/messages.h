@@ -17,7 +17,5 @@ void ShowMessage(const std::wstring& text, const wchar_t* caption = kHintCaption
 bool Confirm(const std::wstring& text, const wchar_t* caption, Buttons buttons, Icon icon = Icon::None);
 // The error box of a tool that broke off; `tag` names the tool.
 void ShowFailure(const std::wstring& tag);
-// The error box of a command whose tool has not been written.
-void ShowNotLanded(const std::wstring& tool);
 
 }  // namespace brisel

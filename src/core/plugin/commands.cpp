@@ -4,7 +4,6 @@
 
 #include "arrange/arrange.h"
 #include "colour/colour.h"
-#include "core/frame.h"
 #include "core/plugin/about_window.h"
 #include "dieline/dieline.h"
 #include "host/application.h"
@@ -16,6 +15,11 @@
 
 namespace brisel {
 namespace {
+
+constexpr Command Framed(std::wstring_view id, Frame frame, void (*action)(),
+                         std::wstring_view tooltip = {}) {
+    return {id, action, tooltip, frame};
+}
 
 // In the order of the command bar.
 constexpr Command kCommandTable[] = {
@@ -44,120 +48,54 @@ constexpr Command kCommandTable[] = {
     {L"可变数据", OpenVariableData},
     {L"印前检查", OpenPreflightDialog},
     {L"加出血框", [] { OpenOffsetInput(OffsetMode::BleedFrame); }},
-    {L"自动出血",
-     [] {
-         RunFramed({L"自动出血", Needs::NonGroup, Batch::On}, AutoBleed);
-     }},
-    {L"适合页面",
-     [] {
-         RunFramed({L"适合页面", Needs::Shape}, FitPage);
-     }},
-    {L"字体转曲",
-     [] {
-         RunFramed({L"全部转曲", Needs::Document, Batch::On}, AllToCurves);
-     }},
-    {L"条码转曲",
-     [] {
-         RunFramed({L"OLE条码", Needs::Shape}, BarcodeToCurves);
-     }},
-    {L"指定粘贴",
-     [] {
-         RunFramed({L"指定粘贴", Needs::Document}, PasteAtPoint);
-     }},
-    {L"一键群组",
-     [] {
-         RunFramed({L"一键群组", Needs::Document, Batch::On}, GroupPerPage);
-     },
-     L"一键群组页面内对象"},
-    {L"一键解散",
-     [] {
-         RunFramed({L"一键解散", Needs::Document, Batch::On}, UngroupPerPage);
-     }},
-    {L"合并图层",
-     [] {
-         RunFramed({L"合并图层", Needs::Document}, MergeLayers);
-     }},
-    {L"渐变反向",
-     [] {
-         RunFramed({L"渐变反向", Needs::Document}, ReverseGradient);
-     }},
-    {L"锁定容器",
-     [] {
-         RunFramed({L"锁定容器", Needs::Document, Batch::On}, LockContainers);
-     }},
-    {L"转四色黑",
-     [] {
-         RunFramed({L"转四色黑", Needs::Document, Batch::On}, RichBlackToK);
-     },
-     L"四色黑转为单黑"},
-    {L"自动分页",
-     [] {
-         RunFramed({L"自动分页", Needs::SeveralObjects}, AutoPaginate);
-     },
-     L"此功能是不按顺序分页,精确分页请用[页面拆分]的分页功能"},
-    {L"统一字体",
-     [] {
-         RunFramed({L"统一字体", Needs::Text}, UnifyFont);
-     },
-     L"以头字符为标准统一字体"},
-    {L"锁定对象",
-     [] {
-         RunFramed({L"锁定对象", Needs::Shape, Batch::On}, LockObjects);
-     }},
-    {L"全部解锁",
-     [] {
-         RunFramed({L"全部解锁", Needs::Document}, UnlockAll);
-     }},
-    {L"隐藏对象",
-     [] {
-         RunFramed({L"隐藏对象", Needs::Shape, Batch::On}, HideObjects);
-     }},
-    {L"全部显示",
-     [] {
-         RunFramed({L"显示对象", Needs::Document}, ShowAll);
-     }},
-    {L"反选对象",
-     [] {
-         RunFramed({L"", Needs::Document}, InvertSelection);
-     }},
-    {L"白色叠印",
-     [] {
-         RunFramed({L"去除白色叠印", Needs::Document, Batch::On}, RemoveWhiteOverprint);
-     },
-     L"去除文件所有白色叠印"},
-    {L"图片叠印",
-     [] {
-         RunFramed({L"叠印对象", Needs::Shape}, PictureOverprint);
-     }},
+    Framed(L"自动出血", {L"自动出血", Needs::NonGroup, Batch::On}, AutoBleed),
+    Framed(L"适合页面", {L"适合页面", Needs::Shape}, FitPage),
+    Framed(L"字体转曲", {L"全部转曲", Needs::Document, Batch::On}, AllToCurves),
+    Framed(L"条码转曲", {L"OLE条码", Needs::Shape}, BarcodeToCurves),
+    Framed(L"指定粘贴", {L"指定粘贴", Needs::Document}, PasteAtPoint),
+    Framed(L"一键群组", {L"一键群组", Needs::Document, Batch::On}, GroupPerPage, L"一键群组页面内对象"),
+    Framed(L"一键解散", {L"一键解散", Needs::Document, Batch::On}, UngroupPerPage),
+    Framed(L"合并图层", {L"合并图层", Needs::Document}, MergeLayers),
+    Framed(L"渐变反向", {L"渐变反向", Needs::Document}, ReverseGradient),
+    Framed(L"锁定容器", {L"锁定容器", Needs::Document, Batch::On}, LockContainers),
+    Framed(L"转四色黑", {L"转四色黑", Needs::Document, Batch::On}, RichBlackToK, L"四色黑转为单黑"),
+    Framed(L"自动分页", {L"自动分页", Needs::SeveralObjects}, AutoPaginate,
+           L"此功能是不按顺序分页,精确分页请用[页面拆分]的分页功能"),
+    Framed(L"统一字体", {L"统一字体", Needs::Text}, UnifyFont, L"以头字符为标准统一字体"),
+    Framed(L"锁定对象", {L"锁定对象", Needs::Shape, Batch::On}, LockObjects),
+    Framed(L"全部解锁", {L"全部解锁", Needs::Document}, UnlockAll),
+    Framed(L"隐藏对象", {L"隐藏对象", Needs::Shape, Batch::On}, HideObjects),
+    Framed(L"全部显示", {L"显示对象", Needs::Document}, ShowAll),
+    Framed(L"反选对象", {L"", Needs::Document}, InvertSelection),
+    Framed(L"白色叠印", {L"去除白色叠印", Needs::Document, Batch::On}, RemoveWhiteOverprint,
+           L"去除文件所有白色叠印"),
+    Framed(L"图片叠印", {L"叠印对象", Needs::Shape}, PictureOverprint),
     {L"加辅助线", [] { OpenOffsetInput(OffsetMode::Guides); }},
-    {L"清除导线",
-     [] {
-         RunFramed({L"清除导线", Needs::Document, Batch::On}, ClearGuides);
-     }},
+    Framed(L"清除导线", {L"清除导线", Needs::Document, Batch::On}, ClearGuides),
     {L"辅助线", OpenEnhancedGuides, L"增强辅助线"},
     {L"增强线段", OpenEnhancedLine},
     {L"矢量斜面", OpenVectorBevel, L"矢量斜面效果"},
     {L"普通拼版", OpenNormalImposition},
     {L"路径分布", OpenPathDistribution},
     {L"包装刀线", OpenDieCutDialog},
-    {L"符号还原",
-     [] {
-         RunFramed({L"符号还原", Needs::Document, Batch::On}, RestoreSymbols);
-     },
-     L"还原文件所有符号对象"},
+    Framed(L"符号还原", {L"符号还原", Needs::Document, Batch::On}, RestoreSymbols, L"还原文件所有符号对象"),
     {L"对镜旋转", OpenMirrorRotate, L"特殊对镜或旋转对象"},
     {L"画册拼版", OpenBrochureImposition, L"画册拼版功能"},
     {L"文件注释", OpenFileAnnotation},
     {L"容器处理", OpenContainerObjects, L"容器内对象改尺寸或对齐等"},
-    {L"智能群组",
-     [] {
-         RunFramed({L"", Needs::Document}, OpenSmartGroup);
-     }},
+    Framed(L"智能群组", {L"", Needs::Document}, OpenSmartGroup),
     {L"快速还原", QuickUndo},
     {L"快速重做", QuickRedo},
 };
 
 }  // namespace
+
+void Command::Run() const {
+    if (frame)
+        RunFramed(*frame, action);
+    else
+        action();
+}
 
 void RegisterCommands() {
     for (const Command& command : kCommandTable)

@@ -100,7 +100,7 @@ void CVGAppPlugin::HandleEvent(HostEvent event, const DISPPARAMS& parameters) {
     switch (event) {
         case HostEvent::RunCommand:
             if (parameters.cArgs != 1) return;
-            if (const Command* command = CommandNamedBy(arguments[0])) command->run();
+            if (const Command* command = CommandNamedBy(arguments[0])) command->Run();
             return;
         case HostEvent::QueryCommand:
             if (parameters.cArgs != 3 || arguments[1].vt != (VT_BYREF | VT_BOOL)) return;
