@@ -89,8 +89,7 @@ void PlaceBesideAnchor(const Placement& placement) {
     {
         const BatchMode batch;
         for (const IVGShape& shape : row) TurnAndTag(shape, placement.angle);
-        const std::optional<Point> click = ActiveDocument().GetUserClick(Cursor::Pick);
-        if (!click || !PickTopShapeAt(*click)) return;
+        if (!PickClickedShape()) return;
         Place(row, PickedShape, placement);
     }
     RangeOf(row).Select();

@@ -18,8 +18,6 @@ struct Subject {
     double offset, angle;
 };
 
-void Vertical(double x) { ActiveLayer().CreateGuideAngle(x, 0, 90); }
-void Horizontal(double y) { ActiveLayer().CreateGuideAngle(0, y, 0); }
 IVGShape Through(Point a, Point b) { return ActiveLayer().CreateGuide(a.x, a.y, b.x, b.y); }
 
 IVGShape CentredOn(Point point, double degrees) {
@@ -27,18 +25,18 @@ IVGShape CentredOn(Point point, double degrees) {
     return Through({point.x - reach.x, point.y - reach.y}, {point.x + reach.x, point.y + reach.y});
 }
 
-void LeftSide(const Subject& s) { Vertical(s.Outer().left); }
-void TopSide(const Subject& s) { Horizontal(s.Outer().Top()); }
-void RightSide(const Subject& s) { Vertical(s.Outer().Right()); }
-void BottomSide(const Subject& s) { Horizontal(s.Outer().bottom); }
+void LeftSide(const Subject& s) { CreateVerticalGuide(s.Outer().left); }
+void TopSide(const Subject& s) { CreateHorizontalGuide(s.Outer().Top()); }
+void RightSide(const Subject& s) { CreateVerticalGuide(s.Outer().Right()); }
+void BottomSide(const Subject& s) { CreateHorizontalGuide(s.Outer().bottom); }
 
 void AllSides(const Subject& s) {
     for (const auto side : {LeftSide, TopSide, RightSide, BottomSide}) side(s);
 }
 
 void CentreCross(const Subject& s) {
-    Vertical(s.box.left + s.box.width / 2 + s.offset);
-    Horizontal(s.box.bottom + s.box.height / 2 + s.offset);
+    CreateVerticalGuide(s.box.left + s.box.width / 2 + s.offset);
+    CreateHorizontalGuide(s.box.bottom + s.box.height / 2 + s.offset);
 }
 
 void Diagonals(const Subject& s) {

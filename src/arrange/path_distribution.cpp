@@ -108,8 +108,7 @@ void LayAlong(const IVGShape& path, const IVGShapeRange& shapes, const StartPlac
 // Returns the spacing, when it has placed the shapes.
 std::optional<Spacing> PickPathAndDistribute(const StartPlace& place, const PathOptions& options) {
     const IVGShapeRange selection = HostApp.get_SelectionRange();
-    const std::optional<Point> click = ActiveDocument().GetUserClick(Cursor::Pick);
-    if (!click || !PickTopShapeAt(*click)) return {};
+    if (!PickClickedShape()) return {};
     const IVGShape path = PickedShape;
     selection.RemoveRange(RangeOf({path}));
     double width = 0;

@@ -1,5 +1,6 @@
 // Uniform size: gives shapes one width, one height or both, and if asked a page each.
 #include "arrange/arrange.h"
+#include "core/collector.h"
 #include "core/frame.h"
 #include "core/messages.h"
 #include "core/numbers.h"
@@ -12,7 +13,6 @@ namespace brisel {
 namespace {
 
 enum class Equalise { Width, Height, Both };
-enum class Reach { AllPages, Page, Selection };
 
 struct SizeOptions {
     Equalise what;
@@ -58,7 +58,7 @@ void ResizeAndPaginate(const SizeOptions& options) {
 }
 
 void UniformSizeRun(const SizeOptions& options) {
-    if (options.reach == Reach::AllPages)
+    if (options.reach == Reach::Document)
         ForEachPage([&] { ResizePage(options); });
     else
         ResizeAndPaginate(options);
@@ -115,7 +115,7 @@ private:
 
     void Run(const wchar_t* name, Equalise what) const {
         const SizeOptions options{.what = what,
-                                  .reach = Ticked(kSizeAllPagesRadio) ? Reach::AllPages
+                                  .reach = Ticked(kSizeAllPagesRadio) ? Reach::Document
                                            : Ticked(kSizePageRadio)   ? Reach::Page
                                                                       : Reach::Selection,
                                   .width = Number(kSizeWidthEdit),

@@ -15,6 +15,28 @@ enum class Collect { Page, Selection, Layer, PageWithGroups };
 // locked on the way. A shape that the host fails on is passed over.
 void CollectShapes(Collect source);
 
+// Among the collected shapes, whatever their names.
+inline IVGShapeRange FindWorkShapes(ShapeType type, std::wstring_view query = L"") {
+    return WorkShapes.get_Shapes().FindShapes(L"", type, true, query);
+}
+
+// How much of the document a tool works on.
+enum class Reach { Document, Page, Selection };
+
+// Runs `work` with WorkShapes collected: once for each page of the document, or once for the page or the
+// selection.
+template <class Work>
+void ForEachCollection(Reach reach, Work work) {
+    const auto collectAndWork = [&] {
+        CollectShapes(reach == Reach::Selection ? Collect::Selection : Collect::Page);
+        work();
+    };
+    if (reach == Reach::Document)
+        ForEachPage(collectAndWork);
+    else
+        collectAndWork();
+}
+
 // Runs `work` on the collected shapes of every page.
 template <class Work>
 void ForEachShapeInDocument(Work work, Collect source = Collect::Page) {

@@ -41,6 +41,11 @@ bool PickTopShapeAt(Point point) {
     return bool(hit);
 }
 
+bool PickClickedShape() {
+    const std::optional<Point> click = ActiveDocument().GetUserClick(Cursor::Pick);
+    return click && PickTopShapeAt(*click);
+}
+
 bool PickInnerShapeAt(Point point) try {
     if (!PickTopShapeAt(point)) return false;
     PickMemberAt(point);

@@ -16,4 +16,7 @@ bool PickTopShapeAt(Point point);
 // Descends one level into a group, into a container, and one level into a group inside that.
 bool PickInnerShapeAt(Point point);
 
+// Waits for a click and picks the topmost shape there. False when the operator gives up, too.
+bool PickClickedShape();
+
 }  // namespace brisel

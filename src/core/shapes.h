@@ -52,6 +52,9 @@ std::wstring DocumentName();
 
 IVGLayer FindOrCreateLayer(const IVGPage& page, std::wstring_view name);
 
+inline void CreateVerticalGuide(double x) { ActiveLayer().CreateGuideAngle(x, 0, 90); }
+inline void CreateHorizontalGuide(double y) { ActiveLayer().CreateGuideAngle(0, y, 0); }
+
 IVGShapeRange RangeOf(const std::vector<IVGShape>& shapes);
 
 // Selects the unlocked shapes that reach into the active page, and returns them.

@@ -45,9 +45,8 @@ void BleedFrame() {
 
 void GuidesAroundSelection() {
     const Bounds box = BoundsOf(HostApp.get_SelectionRange()).Grown(BleedSection().Number(kGuideOffsetKey));
-    const IVGLayer layer = ActiveLayer();
-    for (const double x : {box.left, box.Right()}) layer.CreateGuideAngle(x, 0, 90);
-    for (const double y : {box.bottom, box.Top()}) layer.CreateGuideAngle(0, y, 0);
+    for (const double x : {box.left, box.Right()}) CreateVerticalGuide(x);
+    for (const double y : {box.bottom, box.Top()}) CreateHorizontalGuide(y);
 }
 
 void FitPage() {

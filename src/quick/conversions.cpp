@@ -7,11 +7,8 @@
 namespace brisel {
 
 void AllToCurves() {
-    ForEachPage([] {
-        CollectShapes(Collect::Page);
-        for (const IVGShape& effect :
-             WorkShapes.get_Shapes().FindShapes(L"", ShapeType::CustomEffect, true, L""))
-            effect.BreakApart();
+    ForEachCollection(Reach::Document, [] {
+        for (const IVGShape& effect : FindWorkShapes(ShapeType::CustomEffect)) effect.BreakApart();
         CollectShapes(Collect::Page);
         ConvertAllToCurves(WorkShapes);
     });

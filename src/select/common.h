@@ -5,15 +5,8 @@
 
 namespace brisel {
 
-// How much of the document a tool works on.
-enum class Reach { Document, Page, Selection };
-
+// In the order of Reach.
 inline constexpr const wchar_t* kReachNames[] = {L"整个文档", L"当前页面", L"当前选择"};
-
-// Among the collected shapes, whatever their names.
-inline IVGShapeRange FindWorkShapes(ShapeType type, std::wstring_view query = L"") {
-    return WorkShapes.get_Shapes().FindShapes(L"", type, true, query);
-}
 
 // Centres the shape on the target and stacks it where that was. The target is deleted.
 inline void PutInPlaceOf(const IVGShape& shape, const IVGShape& target) {

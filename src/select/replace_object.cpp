@@ -73,8 +73,7 @@ IVGShapeRange ReplaceAll(const IVGShapeRange& targets, const IVGShape& source,
 void ReplaceObjectRun(const ReplaceOptions& options) {
     if (!CheckPrecondition(Needs::Document)) return;
     const IVGShapeRange targets = HostApp.get_SelectionRange();
-    const std::optional<Point> click = ActiveDocument().GetUserClick(Cursor::Pick);
-    if (!click || !PickTopShapeAt(*click)) return;
+    if (!PickClickedShape()) return;
     RunFramed({L"替换对象"}, [&] { ReplaceAll(targets, PickedShape, options).Select(); });
 }
 

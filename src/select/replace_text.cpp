@@ -3,6 +3,7 @@
 #include "core/frame.h"
 #include "core/messages.h"
 #include "core/shapes.h"
+#include "core/strings.h"
 #include "core/tool_window.h"
 #include "res/select.h"
 #include "select/common.h"
@@ -28,17 +29,10 @@ std::optional<int> UnderlineNamed(const std::wstring& name) {
     return {};
 }
 
-// Only the Latin capitals change, so every character keeps its place.
-std::wstring SmallLetters(std::wstring text) {
-    for (wchar_t& c : text)
-        if (c >= L'A' && c <= L'Z') c += L'a' - L'A';
-    return text;
-}
-
 // Every place where the sought text begins, overlapping ones too.
 std::vector<int> Occurrences(const IVGText& text, const TextOptions& options) {
     std::wstring whole = text.get_Story().get_Range().get_Text(), find = options.find;
-    if (!options.matchCase) whole = SmallLetters(whole), find = SmallLetters(find);
+    if (!options.matchCase) whole = LowerCase(whole), find = LowerCase(find);
     std::vector<int> places;
     for (size_t at = 0; (at = whole.find(find, at)) != whole.npos; ++at) places.push_back(int(at));
     return places;
@@ -46,14 +40,7 @@ std::vector<int> Occurrences(const IVGText& text, const TextOptions& options) {
 
 IVGShapeRange GatherTexts(Reach reach) {
     const IVGShapeRange texts = HostApp.CreateShapeRange();
-    const auto gather = [&] {
-        CollectShapes(reach == Reach::Selection ? Collect::Selection : Collect::Page);
-        texts.AddRange(FindWorkShapes(ShapeType::Text));
-    };
-    if (reach == Reach::Document)
-        ForEachPage(gather);
-    else
-        gather();
+    ForEachCollection(reach, [&] { texts.AddRange(FindWorkShapes(ShapeType::Text)); });
     return texts;
 }
 
