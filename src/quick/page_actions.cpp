@@ -4,15 +4,23 @@
 #include "quick/quick.h"
 
 namespace brisel {
+namespace {
+
+// The guides go first, so that none is caught with the artwork; if they will not, the work goes on.
+template <class Work>
+void ForArtworkOfEachPage(Work work) {
+    Attempt(ClearGuides);
+    ForEachPage([&] { work(SelectArtworkOnPage()); });
+}
+
+}  // namespace
 
 void GroupPerPage() {
-    ClearGuides();
-    ForEachPage([] { SelectArtworkOnPage().Group(); });
+    ForArtworkOfEachPage([](const IVGShapeRange& artwork) { artwork.Group(); });
 }
 
 void UngroupPerPage() {
-    ClearGuides();
-    ForEachPage([] { SelectArtworkOnPage().Ungroup(); });
+    ForArtworkOfEachPage([](const IVGShapeRange& artwork) { artwork.Ungroup(); });
 }
 
 void AutoPaginate() {

@@ -26,6 +26,11 @@ TEST_F(PageActions, GroupAndUngroupWhatLiesOnEachPage) {
     ExpectOneUndoStep([&] { Command("一键解散"); });
     EXPECT_THAT(Names(PageShapes(1)), ElementsAre("beside", "a", "b"));
     EXPECT_THAT(Names(PageShapes(3)), ElementsAre("c"));
+
+    // Guides that cannot be cleared do not stop it.
+    FailCalls("Page.GuidesLayer");
+    Command("一键群组");
+    EXPECT_THAT(Names(PageShapes(1)), ElementsAre("beside", ""));
 }
 
 TEST_F(PageActions, AutoPaginateGivesEachObjectAPageOfItsSize) {
