@@ -36,14 +36,16 @@ void PasteOntoTarget(const IVGShape& target, const PasteOptions& options) {
 }
 
 void PasteOntoClickedTarget(const PasteOptions& options) {
+    if (!CheckPrecondition(Needs::Document)) return;
     const std::optional<Point> click = ActiveDocument().GetUserClick(Cursor::Pick);
     if (!click) return;
     // A placeholder is often an empty frame, which a pick finds only at its outline.
     const IVGShape frame = TopShapeAround(*click);
     if (!frame) return;
+    // Looking into a group takes an undo, so the paste's own undo group opens only after it.
     const bool picked = options.insideGroups ? PickInnerShapeAt(*click) : PickTopShapeAt(*click);
-    const BatchMode batch;
-    PasteOntoTarget(picked ? PickedShape : frame, options);
+    RunFramed({L"粘贴在指定对象", Needs::Document, Batch::On},
+              [&] { PasteOntoTarget(picked ? PickedShape : frame, options); });
 }
 
 constexpr AlignmentRadios kVerticalRadios{{{kPasteTopRadio, Align::Top},
@@ -79,8 +81,7 @@ private:
         if (id == kPasteSelectedButton)
             RunFramed({L"粘贴在当前选择", Needs::OneObject},
                       [&] { PasteOntoTarget(HostApp.get_ActiveShape(), ReadOptions()); });
-        if (id == kPasteClickedButton)
-            RunFramed({L"粘贴在指定对象"}, [&] { PasteOntoClickedTarget(ReadOptions()); });
+        if (id == kPasteClickedButton) PasteOntoClickedTarget(ReadOptions());
     }
 } CustomPasteWindow;
 

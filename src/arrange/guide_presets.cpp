@@ -16,6 +16,8 @@ struct Subject {
     IVGShape shape;
     Bounds box;
     double offset, angle;
+    // The selected ones, for a preset that asks for some.
+    std::vector<IVGNode> nodes;
 };
 
 IVGShape Through(Point a, Point b) { return ActiveLayer().CreateGuide(a.x, a.y, b.x, b.y); }
@@ -52,11 +54,11 @@ struct NodesWanted {
 };
 
 constexpr wchar_t kCornerRefusal[] = L"请选择3个折角节点！";
-constexpr NodesWanted kOneNode{1, 1, L"请选择1个节点！"};
+constexpr NodesWanted kOneNode{1, 1, L"请选择1个节点！"}, kTwoNodes{2, 2, L"请选择2个节点！"},
+    kCornerNodes{3, 3, kCornerRefusal, true}, kPolygonNodes{3, INT_MAX, kCornerRefusal, true};
 
 // None, after saying so, when there are too few or too many.
-std::vector<IVGNode> SelectedNodes(const Subject& s, const NodesWanted& wanted) {
-    const IVGCurve curve = s.shape.get_Curve();
+std::vector<IVGNode> SelectedNodes(const IVGCurve& curve, const NodesWanted& wanted) {
     if (wanted.allByDefault && curve.get_Selection().get_Count() == 0) curve.get_Nodes().get_Range().Select();
     std::vector<IVGNode> nodes;
     for (const IVGNode& node : curve.get_Selection()) nodes.push_back(node);
@@ -74,14 +76,11 @@ void EndNodes(const Subject& s) {
     Join({nodes.get_First(), nodes.get_Last()});
 }
 
-void TwoNodes(const Subject& s) { Join(SelectedNodes(s, {2, 2, L"请选择2个节点！"})); }
-
-void Corner(const Subject& s) { Join(SelectedNodes(s, {3, 3, kCornerRefusal, true})); }
+void NodeToNode(const Subject& s) { Join(s.nodes); }
 
 void PolygonSides(const Subject& s) {
-    const std::vector<IVGNode> nodes = SelectedNodes(s, {3, INT_MAX, kCornerRefusal, true});
-    Join(nodes);
-    if (!nodes.empty() && s.shape.get_Curve().get_Closed()) Join({nodes.front(), nodes.back()});
+    Join(s.nodes);
+    if (s.shape.get_Curve().get_Closed()) Join({s.nodes.front(), s.nodes.back()});
 }
 
 void TangentsOf(const IVGSegment& segment, double angle) {
@@ -102,26 +101,23 @@ void Tangents(const Subject& s) {
 }
 
 void CrossAtNode(const Subject& s) {
-    for (const IVGNode& node : SelectedNodes(s, kOneNode)) {
-        const IVGSegment next = node.get_NextSegment();
-        for (const double direction :
-             {next.GetPerpendicularAt(0.5, Offset::Fraction), next.GetTangentAt(0.5, Offset::Fraction)})
-            CentredOn(node.GetPosition(), direction);
-    }
+    const IVGSegment next = s.nodes[0].get_NextSegment();
+    for (const double direction :
+         {next.GetPerpendicularAt(0.5, Offset::Fraction), next.GetTangentAt(0.5, Offset::Fraction)})
+        CentredOn(s.nodes[0].GetPosition(), direction);
 }
 
 void AngleAtNode(const Subject& s) {
-    for (const IVGNode& node : SelectedNodes(s, kOneNode)) {
-        const Point at = node.GetPosition();
-        ActiveLayer().CreateGuideAngle(at.x + s.offset, at.y + s.offset, s.angle);
-    }
+    const Point at = s.nodes[0].GetPosition();
+    ActiveLayer().CreateGuideAngle(at.x + s.offset, at.y + s.offset, s.angle);
 }
 
 struct Preset {
     int button, picture;
     const wchar_t* name;
     void (*draw)(const Subject&);
-    bool onNodes = false;
+    bool onCurve = false;
+    const NodesWanted* nodes = nullptr;
 };
 
 constexpr Preset kPresets[] = {
@@ -133,18 +129,25 @@ constexpr Preset kPresets[] = {
     {kGuideCrossButton, kGuideCrossPicture, L"十字", CentreCross},
     {kGuideDiagonalsButton, kGuideDiagonalsPicture, L"对角", Diagonals},
     {kGuideEndsButton, kGuideEndsPicture, L"直线", EndNodes, true},
-    {kGuideCornerButton, kGuideCornerPicture, L"折角", Corner, true},
-    {kGuidePolygonButton, kGuidePolygonPicture, L"多边形", PolygonSides, true},
+    {kGuideCornerButton, kGuideCornerPicture, L"折角", NodeToNode, true, &kCornerNodes},
+    {kGuidePolygonButton, kGuidePolygonPicture, L"多边形", PolygonSides, true, &kPolygonNodes},
     {kGuideTangentsButton, kGuideTangentsPicture, L"圆形对边", Tangents, true},
-    {kGuideTwoNodesButton, kGuideTwoNodesPicture, L"两点", TwoNodes, true},
-    {kGuideNodeCrossButton, kGuideNodeCrossPicture, L"点十字", CrossAtNode, true},
-    {kGuideNodeAngleButton, kGuideNodeAnglePicture, L"点任意角", AngleAtNode, true},
+    {kGuideTwoNodesButton, kGuideTwoNodesPicture, L"两点", NodeToNode, true, &kTwoNodes},
+    {kGuideNodeCrossButton, kGuideNodeCrossPicture, L"点十字", CrossAtNode, true, &kOneNode},
+    {kGuideNodeAngleButton, kGuideNodeAnglePicture, L"点任意角", AngleAtNode, true, &kOneNode},
 };
 
 void EnhancedGuidesRun(const Preset& preset, double offset, double angle) {
     const IVGShape shape = HostApp.get_ActiveShape();
     if (!shape) return ShowRefusal(Needs::Shape);
-    if (!preset.onNodes || RequireCurve(shape)) preset.draw({shape, shape.GetBoundingBox(), offset, angle});
+    if (preset.onCurve && !RequireCurve(shape)) return shape.Select();
+    Subject subject{shape, shape.GetBoundingBox(), offset, angle};
+    if (preset.nodes) {
+        subject.nodes = SelectedNodes(shape.get_Curve(), *preset.nodes);
+        // The selection stays, for the operator to put right.
+        if (subject.nodes.empty()) return;
+    }
+    preset.draw(subject);
     shape.Select();
 }
 
@@ -162,7 +165,7 @@ private:
     void OnClick(int id) override {
         for (const Preset& preset : kPresets) {
             if (preset.button != id) continue;
-            RunFramed({preset.name, preset.onNodes ? Needs::Shape : Needs::Document},
+            RunFramed({preset.name, preset.onCurve ? Needs::Shape : Needs::Document},
                       [&] { EnhancedGuidesRun(preset, Number(kGuideOffsetEdit), Number(kGuideAngleEdit)); });
         }
     }

@@ -59,5 +59,9 @@ class GuidePresets(jobs.JobTest):
                 self.assertEqual([text for _, text in result.of("message")], [message])
                 self.assertEqual(len(result.shapes()), len(SHAPES))
 
+    def test_too_few_nodes_leave_the_selection_as_it_was(self):
+        result = self.play("open a.cdr\nselect box open\ncommand 辅助线\npress 4301\nduplicate\nlist")
+        self.assertEqual(len(result.shapes()), len(SHAPES) + 2)
+
 
 unittest.main()

@@ -38,6 +38,25 @@ TEST_F(CustomPaste, AClickFindsAMemberOrAnEmptyFrame) {
     EXPECT_THAT(Place(PageShapes()[2]), Is(108, 108, 4, 4));
 }
 
+TEST_F(CustomPaste, TheClickAndThePickComeBeforeItsUndoGroup) {
+    NewDocument();
+    host.application.Copy({Rectangle(0, 0, 4, 4)});
+    GroupOf({Rectangle(50, 50, 20, 20), Rectangle(0, 90, 5, 5)});
+    const ToolDriver window = Command("个性粘贴");
+    Texts calls;
+    host.server.sabotage = [&](uint64_t, std::string_view, std::string_view member) {
+        if (member.find("Undo") != member.npos) calls.emplace_back(member);
+        return false;
+    };
+    host.desk.clicks = {{200, 200}, {60, 60}};
+    window.Press("指定对象");
+    EXPECT_THAT(calls, IsEmpty());
+    window.Press("指定对象");
+    host.server.sabotage = {};
+    EXPECT_THAT(calls,
+                ElementsAre("BeginUndoGroup", "EndUndoGroup", "Undo", "BeginUndoGroup", "EndUndoGroup"));
+}
+
 TEST_F(CustomPaste, TheTargetStaysUnlessSomethingHasTakenItsPlace) {
     NewDocument();
     const ShapePtr target = Rectangle(0, 0, 5, 5);
