@@ -86,6 +86,10 @@ void Dialog::FocusAndSelect(int id) const {
     SendMessageW(Control(id), EM_SETSEL, 0, -1);
 }
 
+void Dialog::FocusAfter(int id) const {
+    FocusAndSelect(GetDlgCtrlID(GetNextDlgTabItem(window_, Control(id), FALSE)));
+}
+
 INT_PTR CALLBACK Dialog::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         SetWindowLongPtrW(window, DWLP_USER, lParam);
@@ -133,8 +137,7 @@ LRESULT CALLBACK Dialog::TabNextEditProc(HWND edit, UINT message, WPARAM wParam,
                                          DWORD_PTR owner) {
     Dialog& dialog = *reinterpret_cast<Dialog*>(owner);
     if (message == WM_CHAR && wParam == L'\t') {
-        dialog.FocusAndSelect(
-            GetDlgCtrlID(GetNextDlgTabItem(dialog.window_, dialog.Control(int(id)), FALSE)));
+        dialog.FocusAfter(int(id));
         return 1;
     }
     const bool oneLine = !(GetWindowLongW(edit, GWL_STYLE) & ES_MULTILINE);

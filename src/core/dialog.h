@@ -40,6 +40,8 @@ public:
     // Puts a bitmap resource on a button or a picture control.
     void SetPicture(int id, int bitmap) const;
     void FocusAndSelect(int id) const;
+    // Moves on to the tab stop after that control.
+    void FocusAfter(int id) const;
 
 protected:
     ~Dialog() = default;

@@ -47,9 +47,11 @@ std::optional<std::wstring> ChooseFile(const wchar_t* title, const wchar_t* filt
 std::optional<std::wstring> ChooseFolder() {
     // The file dialog, unlike the folder browser, shows the operator what the folder holds.
     std::optional<std::wstring> path = AskForFile(L"选择文件夹后，按[打开]", nullptr, nullptr);
-    if (path) *path = path->substr(0, path->find_last_of(L"\\/"));
+    if (path) *path = FolderOf(*path);
     return path;
 }
+
+std::wstring FolderOf(const std::wstring& path) { return path.substr(0, path.find_last_of(L"\\/")); }
 
 bool FileIsReadable(const std::wstring& path) { return Opens(path, GENERIC_READ); }
 

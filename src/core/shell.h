@@ -15,6 +15,9 @@ std::optional<std::wstring> ChooseFile(const wchar_t* title = nullptr, const wch
 // Without a closing backslash.
 std::optional<std::wstring> ChooseFolder();
 
+// Without a closing backslash.
+std::wstring FolderOf(const std::wstring& path);
+
 bool FileIsReadable(const std::wstring& path);
 // Whether it is there, and opens for reading and writing.
 bool FileIsWritable(const std::wstring& path);

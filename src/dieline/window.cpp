@@ -86,8 +86,7 @@ private:
     }
 
     void OnEnter(int id) override {
-        if (IsDimensionEdit(id))
-            FocusAndSelect(GetDlgCtrlID(GetNextDlgTabItem(Handle(), Control(id), FALSE)));
+        if (IsDimensionEdit(id)) FocusAfter(id);
     }
 
     // The type list can be typed into: both of these may then be nothing.

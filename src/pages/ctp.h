@@ -15,7 +15,7 @@ struct PlateLayout {
     // From the gripper edge to the artwork, from the artwork to its mark, and off centre along the edge.
     double gripper, sideLay, shift;
     bool sideLayMark, layOnLeft, colourBlock;
-    // With something selected, only that is placed.
+    // With something selected, only that is placed on its page.
     bool selectionOnly;
 };
 

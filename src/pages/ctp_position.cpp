@@ -88,7 +88,8 @@ void PositionOnPlates(const PlateLayout& layout, PageRange pages) {
     for (int number = pages.first; number <= pages.last; ++number) {
         const IVGPage page = PageAt(number);
         page.Activate();
-        const IVGShapeRange artwork = selected ? selection : page.get_Shapes().All();
+        const IVGShapeRange artwork =
+            selected && number == start.Index() ? selection : page.get_Shapes().All();
         if (artwork.get_Count() == 0) continue;
         const IVGShape mark = DrawMark(sideLayMark, layout.colourBlock);
         page.SetSize(plate->width, plate->height);

@@ -68,7 +68,7 @@ private:
     }
 
     void OnEnter(int id) override {
-        if (id == kMergeColumnsEdit) FocusAndSelect(kMergeRowsEdit);
+        if (id == kMergeColumnsEdit) FocusAfter(id);
     }
 
     // As many rows as put the whole document on one sheet.

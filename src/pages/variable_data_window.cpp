@@ -124,9 +124,13 @@ private:
         Resize(kWide);
         SetText(kDataLoadButton, kClearCaption);
         UpdateWindow(Handle());
+        LoadVariableDataFile();
+    }
+
+    void LoadVariableDataFile() {
         const std::optional<std::wstring> path = ChooseFile(L"请选择TXT文件", L"txt文件(*.txt)\0*.txt\0");
         if (!path) return;
-        ImportFolder = path->substr(0, path->find_last_of(L"\\/"));
+        ImportFolder = FolderOf(*path);
         const std::vector<std::wstring> lines = ReadLines(*path);
         SetText(kDataEndEdit, IntToString(int(lines.size()) - 1));
         data_ = TableOf(lines);

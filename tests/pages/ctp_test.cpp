@@ -97,6 +97,16 @@ TEST_F(Ctp, OnTheActivePageOnlyTheSelectionIsPlaced) {
     EXPECT_THAT(SizeOfPage(2), Is(200, 100));
 }
 
+// Without a stored position the window ticks the active page as well as what is stored.
+TEST_F(Ctp, ASelectionDoesNotKeepTheOtherPagesOffTheirGripper) {
+    SetSetting("CtpDg", "板材", "500*400 30|");
+    SetSetting("CtpDg", "pgL", "1");
+    NumberedPages(2, 200, 100);
+    Select(PageShapes());
+    Command("CTP出版").Press("CTP定位");
+    for (const int page : {1, 2}) EXPECT_THAT(Place(PageShapes(page)), Is(150, 30, 200, 100));
+}
+
 TEST_F(Ctp, AllPagesPassesOverBlankOnes) {
     SetSetting("CtpDg", "T", "200");
     SetSetting("CtpDg", "pgL", "1");

@@ -64,6 +64,19 @@ TEST_F(MergePages, RowsFollowTheColumnsAndOneUpIsRefused) {
     }
 }
 
+TEST_F(MergePages, AClickOrEnterSelectsACountToBeTypedOver) {
+    const ToolDriver window = Command("页面拆分");
+    window.Tick(kGridBox);
+    const auto selected = [&](int edit) {
+        return GetFocus() == window.Find(edit) &&
+               SendMessageW(GetFocus(), EM_GETSEL, 0, 0) == MAKELRESULT(0, 1);
+    };
+    SendMessageW(window.Find(kColumns), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    EXPECT_TRUE(selected(kColumns));
+    window.Key(kColumns, L'\r');
+    EXPECT_TRUE(selected(kRows));
+}
+
 TEST_F(MergePages, OfAnOddNumberOnePageStaysSingleAheadOfTheSpreads) {
     const ToolDriver window = Command("页面拆分");
     for (const auto& [button, pages, expected] : {std::tuple("按顺页码", 4, "1 2|3 4"),

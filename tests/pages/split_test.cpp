@@ -53,6 +53,14 @@ TEST_F(SplitObjects, AShapeInNoRowStaysWhereItIs) {
     EXPECT_EQ(PageCount(), 5);
 }
 
+TEST_F(SplitObjects, AnOrderThatCannotBeWorkedOutIsReportedAndNothingIsSplit) {
+    NewDocument();
+    Select({Rectangle(0, 100, 20, 20), Rectangle(30, 100, 20, 20)});
+    const ToolDriver window = Command("页面拆分");
+    FailCalls("Shape.GetBoundingBox");
+    ExpectRefusal("选择的对象超过最大距离或跟某对象重叠,请调整一下！", [&] { window.Press("拆分到页"); });
+}
+
 TEST_F(SplitObjects, NumberedShapesComeByNumberAndTurnedOnesGetTheWindowsAngle) {
     NewDocument();
     Select({Rectangle(0, 0, 20, 20, "vqo3"), Rectangle(30, 0, 20, 20, "vqo1"),
