@@ -169,7 +169,6 @@ public:
     void OrderBackOf(const IVGShape& reference) const { Call(L"OrderBackOf", reference); }
     void Copy() const { Call(L"Copy"); }
 
-    IVGShapeRange UngroupToRange() const;
     IVGShapeRange UngroupAllToRange() const;
     void BreakApart() const { Call(L"BreakApart"); }
     void BreakApartTable() const { Call(L"BreakApartTable"); }
@@ -206,7 +205,6 @@ public:
     double get_RightX() const { return Get<double>(L"RightX"); }
     double get_BottomY() const { return Get<double>(L"BottomY"); }
     // These three align each shape by itself.
-    void AlignToPage(Align align) const { Call(L"AlignToPage", align, kAlignTextByBounds); }
     void AlignToPoint(Align align, double x, double y) const {
         Call(L"AlignToPoint", align, x, y, kAlignTextByBounds);
     }
@@ -300,7 +298,6 @@ inline IVGShapeRange IVGPowerClip::ExtractShapes() const { return Call<IVGShapeR
 inline IVGShapeRange IVGSymbol::RevertToShapes() const { return Call<IVGShapeRange>(L"RevertToShapes"); }
 inline IVGShape IVGDropShadowEffect::Separate() const { return Call<IVGShape>(L"Separate"); }
 inline IVGShapeRange IVGEffect::Separate() const { return Call<IVGShapeRange>(L"Separate"); }
-inline IVGShapeRange IVGShape::UngroupToRange() const { return Call<IVGShapeRange>(L"UngroupToRange"); }
 inline IVGShapeRange IVGShape::UngroupAllToRange() const { return Call<IVGShapeRange>(L"UngroupAllToRange"); }
 
 }  // namespace brisel

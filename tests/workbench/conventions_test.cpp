@@ -83,7 +83,7 @@ TEST_F(HostConventions, RangesAlignAsOneOrShapeByShape) {
     const Shapes shapes{Rectangle(0, 0, 10, 10), Rectangle(20, 20, 10, 10)};
     Wrapped(shapes).AlignToPageCenter(brisel::Align::HorizontalCentre);
     EXPECT_THAT(Place(shapes), Is(90, 0, 30, 30));
-    Wrapped(shapes).AlignToPage(brisel::Align::Top | brisel::Align::Right);
+    Wrapped(shapes).AlignToPoint(brisel::Align::Top | brisel::Align::Right, 210, 297);
     EXPECT_THAT(Place(shapes), Is(200, 287, 10, 10));
 }
 

@@ -106,9 +106,6 @@ const Table<Range> rangeTable("ShapeRange", {
     Method("RemoveRange", [](Range& range, Artwork other) { range.Remove(other); }),
     Method("RemoveAll", [](Range& range) { range = Range(); }),
 
-    Method("AlignToPage", [](Range& range, int code, int) {
-        AlignEach(range, code, ActiveDocument().ActivePage().Bounds());
-    }),
     Method("AlignToPoint", [](Range& range, int code, double x, double y, int) {
         AlignEach(range, code, Box::Between(FromCaller(x, y), FromCaller(x, y)));
     }),

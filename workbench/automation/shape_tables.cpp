@@ -91,7 +91,6 @@ const Table<Shape, Range, ShapeSet> artworkTable({
         for (const ShapePtr& shape : art) ActiveDocument().Deselect(*shape);
     }),
     Method("Ungroup", [](Artwork art) { UngroupAndSelect(art); }),
-    Method("UngroupToRange", [](Artwork art) { return UngroupAndSelect(art); }),
     Method("UngroupAllToRange", [](Artwork art) { return UngroupAll(art); }),
     Method("Select", [](Artwork art) { ActiveDocument().Select(art); }),
     Method("AddToSelection", [](Artwork art) { ActiveDocument().AddToSelection(art); }),
