@@ -9,7 +9,6 @@
 
 #include "app/job_text.h"
 #include "app/results.h"
-#include "app/tool_driver.h"
 #include "automation/unicode.h"
 #include "formats/document_file.h"
 #include "formats/exporting.h"
@@ -225,10 +224,9 @@ void AtLine(const std::string& path, int number, Work work) {
     }
 }
 
-// The whole job is read first, so a malformed one changes nothing.
-std::vector<Line> ReadJob(const std::string& path) {
+// The whole job is parsed first, so a malformed one changes nothing.
+std::vector<Line> ParseJob(const std::string& bytes, const std::string& path) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    const std::string bytes = ReadWholeFile(path);
     std::istringstream text(bytes.substr(bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0));
     std::vector<Line> lines;
     int number = 0;
@@ -251,9 +249,17 @@ size_t PeakMemory() {
 
 }  // namespace
 
+ToolDriver PlaySteps(Host& host, const std::string& steps) {
+    std::ostringstream results;
+    Player player{host, results};
+    for (const Line& line : ParseJob(steps, "steps"))
+        AtLine("steps", line.number, [&] { line.step->play(player, line.words); });
+    return player.Window();
+}
+
 void PlayJob(Host& host, const std::string& path, std::ostream& results, std::ostream* profile) {
     using Clock = std::chrono::steady_clock;
-    const std::vector<Line> lines = ReadJob(path);
+    const std::vector<Line> lines = ParseJob(ReadWholeFile(path), path);
     std::filesystem::current_path(std::filesystem::absolute(ToPath(path)).parent_path());
     Player player{host, results};
     for (const Line& line : lines) {

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "app/host.h"
+#include "app/tool_driver.h"
 
 namespace workbench {
 
@@ -10,5 +10,8 @@ namespace workbench {
 // the error "FILE:LINE: what is wrong". `profile`, if any, gets a line a step: its line number, seconds, host
 // calls, and the process's peak memory in bytes.
 void PlayJob(Host& host, const std::string& path, std::ostream& results, std::ostream* profile);
+
+// Plays steps without printing or judging what the plug-in shows, and returns the window that is current then.
+ToolDriver PlaySteps(Host& host, const std::string& steps);
 
 }  // namespace workbench

@@ -1,0 +1,107 @@
+// Every action without what it needs, with nonsense in each field, and with a bad settings file.
+#include "automation/unicode.h"
+#include "formats/files.h"
+#include "product/sweep.h"
+
+namespace workbench {
+namespace {
+
+constexpr const char* kNonsense[] = {"", "abc", "-1", "0", "1e300"};
+
+// The stored values that no window writes when it closes.
+constexpr char kOtherSettings[] = "[Bleed]\nOut_L=\nBmt_X=\nLS=\nBr_W=\nRd1=\nRd3=\nCK1=\nCK2=\nBL=\nBL_F=\nYm_F=\n[ChkDg]\nCF_Set=\nCheck_Op=\n";
+
+class BadInputSweep : public SweepTest {
+protected:
+    void Try(const Stage& stage) {
+        Perform(stage);
+        ExpectRecoverable(stage);
+        ForgetTrouble();
+    }
+
+    void TryWithoutArtwork(const Action& action) {
+        RestartPlugin();
+        Try(Prepare(action, false));
+        NewDocument();
+        Try(Prepare(action, false));
+        OpenScene();
+        const Stage stage = Prepare(action, false);
+        Select(Shapes{});
+        Try(stage);
+    }
+
+    // Also into fields that are hidden or disabled just now.
+    static void Type(HWND field, const std::string& text) {
+        SetWindowTextW(field, Wide(text).c_str());
+        SendMessageW(field, WM_KEYUP, VK_END, 0);
+    }
+
+    void TryNonsenseInFields(const Action& action) {
+        OpenScene();
+        Stage stage = Prepare(action, false);
+        std::vector<int> fields;
+        for (const wchar_t* kind : {L"Edit", L"ComboBox"})
+            for (const HWND field : ControlsOf(stage.window.Handle(), kind)) fields.push_back(GetDlgCtrlID(field));
+        for (const int id : fields) {
+            const std::string sensible = stage.window.Text(id);
+            for (const char* text : kNonsense) {
+                SCOPED_TRACE("\"" + std::string(text) + "\" in " + std::to_string(id));
+                Type(stage.window.Find(id), text);
+                Try(stage);
+                Rewind(stage);
+                // The action may have closed its window, or switched its button off.
+                if (IsWindowVisible(stage.button) && IsWindowEnabled(stage.button)) continue;
+                OpenScene();
+                stage = Prepare(action, false);
+            }
+            Type(stage.window.Find(id), sensible);
+        }
+    }
+
+    // With the keys that the tool stores.
+    std::string StoredSettings(const Action& action) {
+        RestartPlugin();
+        OpenScene();
+        if (const ToolDriver window = Prepare(action).window; window.IsOpen()) window.Close();
+        const std::string path = Utf8(host.SettingsPath());
+        return (exists(ToPath(path)) ? ReadWholeFile(path) : "") + kOtherSettings;
+    }
+
+    void TryWithSettings(const Action& action, const std::string& contents, DWORD attributes = FILE_ATTRIBUTE_NORMAL) {
+        RestartPlugin();
+        WriteWholeFile(Utf8(host.SettingsPath()), [&](std::ostream& file) { file << contents; });
+        SetFileAttributesW(host.SettingsPath().c_str(), attributes);
+        OpenScene();
+        Try(Prepare(action, false));
+        SetFileAttributesW(host.SettingsPath().c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+};
+
+std::string WithEveryValue(const std::string& settings, const std::string& value) {
+    std::istringstream lines(settings);
+    std::string spoilt;
+    for (std::string line; std::getline(lines, line);) {
+        const size_t sign = line.find('=');
+        spoilt += (sign == line.npos ? line : line.substr(0, sign + 1) + value) + "\n";
+    }
+    return spoilt;
+}
+
+TEST_P(BadInputSweep, LosesNothing) {
+    const std::vector<Action> actions = Actions();
+    const std::string stored = actions.empty() ? "" : StoredSettings(actions[0]);
+    for (const Action& action : actions) {
+        SCOPED_TRACE(Describe(action));
+        TryWithoutArtwork(action);
+        TryNonsenseInFields(action);
+        TryWithSettings(action, stored, FILE_ATTRIBUTE_READONLY);
+        for (const char* value : {"\xFF\x81,|,[=", "-99999999999", "1e300"}) TryWithSettings(action, WithEveryValue(stored, value));
+        if (HasFailure()) break;
+    }
+    RestartPlugin();
+}
+
+INSTANTIATE_TEST_SUITE_P(Product, BadInputSweep, testing::ValuesIn(SweptTools()));
+
+}  // namespace
+}  // namespace workbench

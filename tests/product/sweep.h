@@ -1,0 +1,67 @@
+// What the sweeps over the whole product share: a small document with something for every tool, and each
+// command with the set-ups that bring its buttons to work.
+#pragma once
+
+#include "support/fixture.h"
+
+namespace workbench {
+
+struct SweptTool {
+    std::string command;
+    // Job steps between semicolons; "@" stands for running the command, and comes last where it is left out.
+    Texts setUps;
+};
+
+inline void PrintTo(const SweptTool& tool, std::ostream* out) { *out << tool.command; }
+
+// Every command of the plug-in.
+const std::vector<SweptTool>& SweptTools();
+
+class SweepTest : public PluginTest, public testing::WithParamInterface<SweptTool> {
+protected:
+    // A command that works at one click has one action, with the button 0.
+    struct Action {
+        std::string setUp;
+        int button;
+    };
+
+    // How things stand just before an action.
+    struct Stage {
+        ToolDriver window;
+        HWND button;
+        std::string document;
+        size_t undoSteps;
+        int page;
+        Shapes selection;
+        std::deque<Point> clicks;
+    };
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Of the tool under test: every push button that can be pressed after each set-up.
+    std::vector<Action> Actions();
+    // Makes the scene the only document.
+    void OpenScene();
+    // Plays the set-up on the active document. Unless `strict`, it skips the steps that cannot be played there.
+    Stage Prepare(const Action& action, bool strict = true);
+    // Does nothing when the button cannot be pressed.
+    void Perform(const Stage& stage);
+    // Also forgets the settings.
+    void RestartPlugin();
+
+    // Checks that the host is in order, and that one undo gives the document back.
+    void ExpectRecoverable(const Stage& stage);
+    // Puts the host back as it was, which is much quicker than preparing again. The window stays as it is.
+    void Rewind(const Stage& stage);
+    void ForgetTrouble();
+    std::string Describe(const Action& action) const;
+
+private:
+    bool opensWindow_ = false;
+};
+
+// The children of a window that have that class.
+std::vector<HWND> ControlsOf(HWND window, std::wstring_view windowClass);
+
+}  // namespace workbench
