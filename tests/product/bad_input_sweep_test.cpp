@@ -9,7 +9,9 @@ namespace {
 constexpr const char* kNonsense[] = {"", "abc", "-1", "0", "1e300"};
 
 // The stored values that no window writes when it closes.
-constexpr char kOtherSettings[] = "[Bleed]\nOut_L=\nBmt_X=\nLS=\nBr_W=\nRd1=\nRd3=\nCK1=\nCK2=\nBL=\nBL_F=\nYm_F=\n[ChkDg]\nCF_Set=\nCheck_Op=\n";
+constexpr char kOtherSettings[] =
+    "[Bleed]\nOut_L=\nBmt_X=\nLS=\nBr_W=\nRd1=\nRd3=\nCK1=\nCK2=\nBL=\nBL_F=\nYm_F=\n[ChkDg]\nCF_Set=\nCheck_"
+    "Op=\n";
 
 class BadInputSweep : public SweepTest {
 protected:
@@ -41,7 +43,8 @@ protected:
         Stage stage = Prepare(action, false);
         std::vector<int> fields;
         for (const wchar_t* kind : {L"Edit", L"ComboBox"})
-            for (const HWND field : ControlsOf(stage.window.Handle(), kind)) fields.push_back(GetDlgCtrlID(field));
+            for (const HWND field : ControlsOf(stage.window.Handle(), kind))
+                fields.push_back(GetDlgCtrlID(field));
         for (const int id : fields) {
             const std::string sensible = stage.window.Text(id);
             for (const char* text : kNonsense) {
@@ -67,7 +70,8 @@ protected:
         return (exists(ToPath(path)) ? ReadWholeFile(path) : "") + kOtherSettings;
     }
 
-    void TryWithSettings(const Action& action, const std::string& contents, DWORD attributes = FILE_ATTRIBUTE_NORMAL) {
+    void TryWithSettings(const Action& action, const std::string& contents,
+                         DWORD attributes = FILE_ATTRIBUTE_NORMAL) {
         RestartPlugin();
         WriteWholeFile(Utf8(host.SettingsPath()), [&](std::ostream& file) { file << contents; });
         SetFileAttributesW(host.SettingsPath().c_str(), attributes);
@@ -93,9 +97,10 @@ TEST_P(BadInputSweep, LosesNothing) {
     for (const Action& action : actions) {
         SCOPED_TRACE(Describe(action));
         TryWithoutArtwork(action);
-        TryNonsenseInFields(action);
+        if (action.button) TryNonsenseInFields(action);
         TryWithSettings(action, stored, FILE_ATTRIBUTE_READONLY);
-        for (const char* value : {"\xFF\x81,|,[=", "-99999999999", "1e300"}) TryWithSettings(action, WithEveryValue(stored, value));
+        for (const char* value : {"\xFF\x81,|,[=", "-99999999999", "1e300"})
+            TryWithSettings(action, WithEveryValue(stored, value));
         if (HasFailure()) break;
     }
     RestartPlugin();

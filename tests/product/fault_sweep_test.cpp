@@ -8,7 +8,8 @@ namespace {
 
 class FaultSweep : public SweepTest {
 protected:
-    // Performs the action, fails the calls that `fails` picks by their number, and returns all that were made.
+    // Performs the action, fails the calls that `fails` picks by their number, and returns all that were
+    // made.
     Texts Calls(const Stage& stage, const std::function<bool(size_t)>& fails) {
         Texts calls;
         host.server.sabotage = [&](uint64_t, std::string_view object, std::string_view member) {
@@ -21,7 +22,7 @@ protected:
     }
 
     Stage FreshStage(const Action& action) {
-        ForgetTrouble();
+        RestartPlugin();
         OpenScene();
         return Prepare(action);
     }
@@ -56,11 +57,11 @@ protected:
 TEST_P(FaultSweep, LosesNothing) {
     std::set<Texts> swept;
     for (const Action& action : Actions()) {
-        RestartPlugin();
         const Stage stage = FreshStage(action);
         const Texts sound = Calls(stage, [](size_t) { return false; });
         EXPECT_THAT(FailedCalls(), IsEmpty()) << Describe(action);
-        std::cout << Describe(action) << ": " << sound.size() << (Snapshot() == stage.document ? " calls\n" : " calls, a change\n");
+        std::cout << Describe(action) << ": " << sound.size()
+                  << (Snapshot() == stage.document ? " calls\n" : " calls, a change\n");
         // Set-ups that make no difference to a button would only repeat each other.
         if (swept.insert(sound).second) Sweep(action, sound);
         if (HasFailure()) break;

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/job.h"
+#include "app/job_text.h"
 #include "automation/unicode.h"
 #include "formats/files.h"
 #include "geometry/error.h"
@@ -32,36 +33,47 @@ constexpr char kScene[] = R"({"pages": [
     {"type": "rectangle", "x": 30, "y": 2, "width": 1, "height": 9, "fill": "RGB,USER,0,0,0"}]}]}]}],
 "master": {"width": 60, "height": 40, "layers": [{"kind": "guides", "shapes": [{"type": "guide", "x": 5, "y": 5}]}]}})";
 
-const Texts kSelections = {"select card", "select @Nob", "select photo", "select card window", "page 2; select code"};
-
 std::vector<SweptTool> ListTools() {
     const std::string clicks = "; click 10 5; click 10 5";
     return {
         {"印前Brisel", {""}},
-        {"快捷功能", kSelections},
-        {"分色预览", {""}},
-        {"角线功能", {"select card; @; set 6111 2; set 6113 1; set 6119 3; tick 加角线; tick K; tick 咬口",
-                     "select card window; @; set 6111 2; set 6113 1; untick 加角线"}},
+        {"快捷功能",
+         {"select card", "select @Nob; @ => press 统一字体", "select card window; @ => press 自动分页",
+          "page 2; select code; @ => press OLE条码"}},
+        {"分色预览", {"", "=> @", "@ => tick 黑色叠印", "@ => row 6002 1", "@; tick 黑色叠印 => close"}},
+        {"角线功能",
+         {"select card; @; set 6111 2; set 6113 1; set 6119 3; tick 加角线; tick K; tick 咬口",
+          "select card window; @; set 6111 2; set 6113 1; untick 加角线"}},
         {"替换对象", {"select photo" + clicks}},
         {"选取相同", {"select card; @; tick 填充"}},
         {"填充轮廊", {"select card window"}},
-        {"一键PS", {"setting PSDg PS_Path editor.exe; select photo"}},
+        {"一键PS",
+         {"setting PSDg PS_Path editor.exe; select photo",
+          "setting PSDg PS_Path editor.exe; select photo; @; press 一键PS"}},
         {"替换文本", {"select @Nob; @; set 4109 a; set 4110 c"}},
         {"样稿导图", {"@; set 5152 20; set 5159 out"}},
-        {"CTP出版", {R"(@; set 5372 "70*50 5"; set 5373 5; tick 加色块; file out; press 5377; file out; press 5380)"}},
+        {"CTP出版",
+         {R"(@; set 5372 "70*50 5"; set 5373 5; tick 加色块; file out; press 5377; file out; press 5380)"}},
         {"分布对齐", {"select photo line" + clicks}},
         {"轮廊修改", {"select card line"}},
         {"颜色转换", {""}},
         {"个性粘贴", {"select photo; copy; select card" + clicks + "; @; tick 尺寸; untick 保留"}},
         {"快速复制", {"select card; @; set 4193 2; tick 容器", "select card; @; press 快速复制"}},
-        {"页面拆分", {"select card window; @; tick 合并页面; set 4163 2; set 4166 1", "select card window"}},
+        {"页面拆分",
+         {"select card window; @; tick 合并页面; set 4163 2; set 4166 1", "select card window",
+          "command 一键群组; @ => press 拆分对页"}},
         {"生成页码", {"select @Nob", "select @Nob; @; press 生成页码"}},
         {"统一尺寸", {"select card photo; @; set 4116 9; set 4117 8; tick 自动分页; tick 适合页面"}},
         {"替换颜色", {"select card; @; colour CMYK,USER,90,80,80,100,0; press 4236" + clicks}},
-        {"文档颜色", {"select card; @; press 获取; untick 全选列表; tick 全选列表"}},
+        {"文档颜色",
+         {"select card; @; press 获取; untick 全选列表; tick 全选列表; tick 叠印填充; row 4199 1",
+          "@; press 获取; tick 全选列表; tick 叠印填充; press 叠印列表色 => press 还原叠印"}},
         {"导入文件", {"@; file pictures; press 选择文件夹; untick 全选; tick 全选"}},
-        {"可变数据", {"select card @Nob; @; file data.txt; press 载入数据; set 4245 2; set 4247 1; set 4252 2"}},
-        {"印前检查", {"setting ChkDg Check_Op 1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"}},
+        {"可变数据",
+         {"select card @Nob; @; file data.txt; press 载入数据; set 4245 2; set 4247 1; set 4252 2"}},
+        {"印前检查",
+         {"setting ChkDg Check_Op 1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1",
+          "@; press 查找; choose 4276 细线边框 => row 4264 2"}},
         {"加出血框", {"select card; @; set 1029 3", "select line; @; set 1029 3; tick 轮廊图"}},
         {"自动出血", {"select card", "select photo", "setting Bleed Rd3 0; select photo"}},
         {"适合页面", {"select card"}},
@@ -93,7 +105,7 @@ std::vector<SweptTool> ListTools() {
         {"包装刀线", {"", "@; tick 加保险扣; tick 自动拼版; set 4394 2; set 4396 1"}},
         {"符号还原", {""}},
         {"对镜旋转", {"select card"}},
-        {"画册拼版", {""}},
+        {"画册拼版", {"@ => choose 4345 胶装自反拼2P"}},
         {"文件注释", {""}},
         {"容器处理", {""}},
         {"智能群组", {""}},
@@ -103,7 +115,8 @@ std::vector<SweptTool> ListTools() {
 }
 
 bool Pressable(HWND button) {
-    return (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) <= BS_DEFPUSHBUTTON && IsWindowVisible(button) && IsWindowEnabled(button);
+    return (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) <= BS_DEFPUSHBUTTON && IsWindowVisible(button) &&
+           IsWindowEnabled(button);
 }
 
 }  // namespace
@@ -115,7 +128,9 @@ const std::vector<SweptTool>& SweptTools() {
 
 std::vector<HWND> ControlsOf(HWND window, std::wstring_view windowClass) {
     std::vector<HWND> controls;
-    for (HWND control = nullptr; window && (control = FindWindowExW(window, control, windowClass.data(), nullptr));) controls.push_back(control);
+    for (HWND control = nullptr;
+         window && (control = FindWindowExW(window, control, windowClass.data(), nullptr));)
+        controls.push_back(control);
     return controls;
 }
 
@@ -153,28 +168,39 @@ void SweepTest::OpenScene() {
 std::vector<SweepTest::Action> SweepTest::Actions() {
     std::vector<Action> actions;
     for (const std::string& setUp : GetParam().setUps) {
-        OpenScene();
-        if (!opensWindow_) actions.push_back({setUp, 0});
-        for (const HWND button : ControlsOf(Prepare({setUp}).window.Handle(), L"Button"))
-            if (opensWindow_ && Pressable(button)) actions.push_back({setUp, GetDlgCtrlID(button)});
-        RestartPlugin();
+        if (const size_t arrow = setUp.find("=> "); arrow != setUp.npos) {
+            actions.push_back({setUp.substr(0, arrow), setUp.substr(arrow + 3)});
+        } else if (!opensWindow_) {
+            actions.push_back({setUp, "@"});
+        } else {
+            const std::string opening = setUp.find("@;") == setUp.npos ? setUp + "; @" : setUp;
+            OpenScene();
+            for (const HWND button : ControlsOf(Prepare({opening}).window.Handle(), L"Button"))
+                if (Pressable(button)) actions.push_back({.setUp = opening, .button = GetDlgCtrlID(button)});
+            RestartPlugin();
+        }
     }
     return actions;
 }
 
+ToolDriver SweepTest::Play(const std::string& step, const ToolDriver& window, bool strict) try {
+    if (SplitWords(step) == Texts{"@"}) return Command(GetParam().command);
+    return PlaySteps(host, (window.IsOpen() ? "window \"" + window.Caption() + "\"\n" : "") + step);
+} catch (const Error& error) {
+    if (strict) throw Error(step + ": " + error.what());
+    return window;
+}
+
 SweepTest::Stage SweepTest::Prepare(const Action& action, bool strict) {
     host.desk.clicks.clear();
-    std::istringstream steps(action.setUp + (opensWindow_ && action.setUp.find("@;") == std::string::npos ? "; @" : ""));
+    host.desk.answers.assign(4, IDYES);
+    std::istringstream steps(action.setUp);
     ToolDriver window(host, nullptr);
-    for (std::string step; std::getline(steps >> std::ws, step, ';');) {
-        try {
-            const std::string current = window.IsOpen() ? "window \"" + window.Caption() + "\"\n" : "";
-            window = PlaySteps(host, step == "@" ? "command " + GetParam().command : current + step);
-        } catch (const Error& error) {
-            if (strict) throw Error(step + ": " + error.what());
-        }
-    }
-    Stage stage{.window = window, .button = GetDlgItem(window.Handle(), action.button), .clicks = host.desk.clicks};
+    for (std::string step; std::getline(steps, step, ';');) window = Play(step, window, strict);
+    Stage stage{.window = window,
+                .step = action.step,
+                .button = GetDlgItem(window.Handle(), action.button),
+                .clicks = host.desk.clicks};
     if (!host.application.ActiveDocumentOrNone()) return stage;
     Doc().history.EndStep();
     stage.document = Snapshot();
@@ -187,8 +213,8 @@ SweepTest::Stage SweepTest::Prepare(const Action& action, bool strict) {
 void SweepTest::Perform(const Stage& stage) {
     host.desk.clicks = stage.clicks;
     host.desk.answers.assign(4, IDYES);
-    if (!opensWindow_) {
-        Command(GetParam().command);
+    if (!stage.step.empty()) {
+        Play(stage.step, stage.window, false);
     } else if (Pressable(stage.button)) {
         host.Act([window = stage.window.Handle(), button = stage.button] {
             SendMessageW(window, WM_COMMAND, GetDlgCtrlID(button), LPARAM(button));
@@ -233,7 +259,9 @@ void SweepTest::ForgetTrouble() {
 }
 
 std::string SweepTest::Describe(const Action& action) const {
-    return GetParam().command + ", button " + std::to_string(action.button) + " after \"" + action.setUp + "\"";
+    return GetParam().command + ", " +
+           (action.button ? "press " + std::to_string(action.button) : action.step) + " after \"" +
+           action.setUp + "\"";
 }
 
 }  // namespace workbench

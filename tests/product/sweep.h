@@ -9,6 +9,7 @@ namespace workbench {
 struct SweptTool {
     std::string command;
     // Job steps between semicolons; "@" stands for running the command, and comes last where it is left out.
+    // Each set-up is tried with every push button, unless it names the one step to try after "=>".
     Texts setUps;
 };
 
@@ -19,15 +20,17 @@ const std::vector<SweptTool>& SweptTools();
 
 class SweepTest : public PluginTest, public testing::WithParamInterface<SweptTool> {
 protected:
-    // A command that works at one click has one action, with the button 0.
     struct Action {
         std::string setUp;
-        int button;
+        // A step, where it is not the press of a button.
+        std::string step;
+        int button = 0;
     };
 
     // How things stand just before an action.
     struct Stage {
         ToolDriver window;
+        std::string step;
         HWND button;
         std::string document;
         size_t undoSteps;
@@ -43,7 +46,8 @@ protected:
     std::vector<Action> Actions();
     // Makes the scene the only document.
     void OpenScene();
-    // Plays the set-up on the active document. Unless `strict`, it skips the steps that cannot be played there.
+    // Plays the set-up on the active document. Unless `strict`, it skips the steps that cannot be played
+    // there.
     Stage Prepare(const Action& action, bool strict = true);
     // Does nothing when the button cannot be pressed.
     void Perform(const Stage& stage);
@@ -58,6 +62,9 @@ protected:
     std::string Describe(const Action& action) const;
 
 private:
+    // Returns the tool's window afterwards.
+    ToolDriver Play(const std::string& step, const ToolDriver& window, bool strict);
+
     bool opensWindow_ = false;
 };
 

@@ -45,9 +45,9 @@ class Result:
         return found
 
 
-def play_file(job, system_folder, *options):
+def play_file(job, system_folder, *options, program=BUILD / "workbench.exe"):
     """Plays a job file, with a settings file of its own in `system_folder`."""
-    command = [WINE, BUILD / "workbench.exe", "--system-folder", system_folder, *options, job]
+    command = [WINE, program, "--system-folder", system_folder, *options, job]
     return Result(subprocess.run(command, env={**os.environ, "LC_ALL": "zh_CN.UTF-8"}, stdin=subprocess.DEVNULL,
                                  capture_output=True, encoding="utf-8", timeout=600))
 

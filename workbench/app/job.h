@@ -11,7 +11,8 @@ namespace workbench {
 // calls, and the process's peak memory in bytes.
 void PlayJob(Host& host, const std::string& path, std::ostream& results, std::ostream* profile);
 
-// Plays steps without printing or judging what the plug-in shows, and returns the window that is current then.
+// Plays steps without printing or judging what the plug-in shows, and returns the window that is current
+// then.
 ToolDriver PlaySteps(Host& host, const std::string& steps);
 
 }  // namespace workbench
