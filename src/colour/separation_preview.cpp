@@ -78,9 +78,13 @@ private:
 
     // An operator who has deleted the layer keeps the black overprint.
     void RemoveSeparationHelpers() const {
+        std::optional<UndoGroup> step;
+        Insist([&] {
+            if (DocumentIsOpen()) step.emplace(L"分色预览");
+        });
+        if (!step) return;
         bool tagsGo = !layerBuilt_;
         Insist([&] {
-            if (!DocumentIsOpen()) return;
             tagsGo |= DeleteHelperLayer();
             if (tagsGo) BlackOverprintPreview(false);
         });
