@@ -58,6 +58,8 @@ void Host::UnloadPlugin() {
 }
 
 HWND Host::Act(const std::function<void()>& action) {
+    // A person answers modal dialogs, so nothing has to be set aside.
+    if (desk.attended) return action(), RefreshIfChanged(), nullptr;
     const std::vector<HWND> before = OpenDialogs();
     desk.raised = nullptr;
     hands.Do([this, action] {
@@ -77,7 +79,11 @@ void Host::RefreshIfChanged() {
     if (refreshed_ == std::pair<const Document*, uint64_t>(document.get(), document->Revision())) return;
     Send(HostEvent::Refresh);
     refreshed_ = {document.get(), document->Revision()};
-    window.Repaint();
+    Repaint();
+}
+
+void Host::Repaint() {
+    if (person) person->Repaint();
 }
 
 HWND Host::RunCommand(const std::string& id) {
@@ -100,6 +106,14 @@ void Host::AddDocument(DocumentPtr document) {
     });
 }
 
+void Host::CloseDocument() {
+    if (!application.ActiveDocumentOrNone()) return;
+    Send(HostEvent::DocumentLeaving);
+    application.documents.pop_back();
+    refreshed_ = {};
+    Repaint();
+}
+
 void Host::Save(const std::string& path) {
     Act([&] {
         Send(HostEvent::DocumentLeaving);
@@ -116,13 +130,15 @@ void Host::Send(HostEvent event, std::vector<VARIANT> lastFirst) {
 
 std::optional<Point> Host::WaitForClick() {
     const std::optional<Point> click = Desk::Take(desk.clicks);
-    if (!click) return {};
+    if (!click) return desk.attended && person ? person->Click() : std::nullopt;
     return *click + application.ActiveDocument().ActivePage().LowerLeft();
 }
 
 bool Host::ShiftIsHeld() const { return desk.attended ? GetKeyState(VK_SHIFT) < 0 : desk.shiftHeld; }
 
-std::optional<Colour> Host::PickColour(const Colour&) { return Desk::Take(desk.colours); }
+std::optional<Colour> Host::PickColour(const Colour& current) {
+    return desk.colours.empty() && desk.attended && person ? person->PickColour(current) : Desk::Take(desk.colours);
+}
 
 void Host::Advise(IDispatch& listener) {
     listener.AddRef();

@@ -2,10 +2,21 @@
 
 #include "app/desk.h"
 #include "app/hands.h"
-#include "app/main_window.h"
+#include "app/window/window.h"
 #include "automation/server.h"
 
 namespace workbench {
+
+// Whoever sits at the window.
+class Person {
+public:
+    virtual void Repaint() = 0;
+    virtual std::optional<Point> Click() = 0;
+    virtual std::optional<Colour> PickColour(const Colour& current) = 0;
+
+protected:
+    ~Person() = default;
+};
 
 // The stand-in host: the application with its window, and the plug-in that it has loaded.
 class Host final : Surroundings {
@@ -24,10 +35,14 @@ public:
     // Does something as the operator would: makes one undo step of it, and tells the plug-in when it has
     // changed the document or the selection. Returns the dialog that it brought up, if any.
     HWND Act(const std::function<void()>& action);
+    // The end of Act, for what a person has done in a window.
+    void RefreshIfChanged();
     HWND RunCommand(const std::string& id);
     bool CommandEnabled(const std::string& id);
     // The document becomes the active one.
     void AddDocument(DocumentPtr document);
+    // The active one, if any.
+    void CloseDocument();
     void Save(const std::string& path);
     void Send(HostEvent event, std::vector<VARIANT> lastFirst = {});
 
@@ -37,19 +52,19 @@ public:
     Server server{application, *this};
     Desk desk;
     Hands hands;
-    MainWindow window;
+    Window window;
+    // None while only a job is at work.
+    Person* person = nullptr;
 
 private:
     int MainWindowHandle() const override { return int(INT_PTR(window.Handle())); }
-    void Repaint() override { window.Repaint(); }
+    void Repaint() override ;
     std::optional<Point> WaitForClick() override;
     bool ShiftIsHeld() const override;
     std::optional<Colour> PickColour(const Colour& current) override;
     void Advise(IDispatch& listener) override;
     std::string AppDataPath() const override;
     std::string Locate(const std::string& path) const override;
-
-    void RefreshIfChanged();
 
     std::optional<PluginModule> plugin_;
     IDispatch* listener_ = nullptr;

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/job.h"
+#include "app/window/workspace.h"
 #include "automation/unicode.h"
 #include "formats/files.h"
 #include "geometry/error.h"
@@ -48,6 +49,8 @@ void Run(const Options& options) {
     host.LoadPlugin(options.plugin);
     if (!host.server.failures.empty()) throw Error("the plug-in did not start: " + host.server.failures[0]);
 
+    std::optional<Workspace> workspace;
+    if (options.window) workspace.emplace(host);
     std::ofstream profile;
     if (!options.profile.empty()) profile.open(ToPath(options.profile));
     if (!options.job.empty()) PlayJob(host, options.job, std::cout, profile.is_open() ? &profile : nullptr);
@@ -55,8 +58,9 @@ void Run(const Options& options) {
 
     std::cerr << "The job has ended; close the window to leave.\n";
     host.desk.attended = true;
+    workspace->Update();
     host.hands.ReleaseModalDialogs();
-    host.window.Run();
+    workspace->Run();
 }
 
 }  // namespace

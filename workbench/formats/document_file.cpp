@@ -114,6 +114,8 @@ DocumentPtr OpenDocument(const std::string& path) {
 void SaveDocument(Document& document, const std::string& path) {
     WriteWholeFile(path, [&](std::ostream& file) { file << DocumentText(document); });
     document.path = FromPath(std::filesystem::absolute(ToPath(path)));
+    document.history.EndStep();
+    document.savedVersion = document.history.Version();
 }
 
 std::vector<std::string> ReadWorkspace(const std::string& path) {

@@ -90,6 +90,7 @@ public:
 
     void Undo();
     void Redo();
+    bool IsSaved() const { return history.Version() == savedVersion; }
     // Grows with every change to the artwork, the selection or the active page.
     uint64_t Revision() const { return revision_; }
     void Touch() { ++revision_; }
@@ -104,6 +105,7 @@ public:
     History history;
     // Empty until it has been opened or saved.
     std::string path;
+    uint64_t savedVersion = 0;
     // From the active page's lower-left corner.
     Point originOffset;
     ReferencePoint referencePoint = ReferencePoint::TopLeft;

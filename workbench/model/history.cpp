@@ -31,8 +31,8 @@ void History::EndStep() {
     if (!groupStarts_.empty()) return;
     open_.name = open_.changes.empty() ? "" : open_.name;
     if (open_.changes.empty()) return;
+    open_.version = ++stamp_;
     done_.push_back(std::exchange(open_, {}));
-    ++stamp_;
 }
 
 void History::Discard(size_t from) {

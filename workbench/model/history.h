@@ -40,6 +40,9 @@ public:
     void Undo();
     void Redo();
     size_t UndoSteps() const { return done_.size(); }
+    bool CanRedo() const { return !undone_.empty(); }
+    // The same whenever undo and redo have led to the same state.
+    uint64_t Version() const { return done_.empty() ? 0 : done_.back().version; }
     std::string LastStepName() const { return done_.empty() ? "" : done_.back().name; }
 
     // Changes under one stamp are undone together, so an object needs recording only once under it.
@@ -59,6 +62,7 @@ private:
     struct Step {
         std::string name;
         std::vector<std::unique_ptr<Change>> changes;
+        uint64_t version = 0;
     };
 
     void Add(std::unique_ptr<Change> change);
