@@ -87,6 +87,17 @@ start_wine() {
     read -r <&"${desktop[0]}"
 }
 
+# start_screen NAME: like start_wine, on a virtual display. That and the folder $scratch last as long as the script.
+start_screen() {
+    scratch=$(mktemp -d)
+    Xvfb -displayfd 3 -screen 0 1400x900x24 3>"$scratch/display" &>/dev/null &
+    xvfb=$!
+    until [[ -s $scratch/display ]]; do sleep 0.1; done
+    export DISPLAY=:$(<"$scratch/display")
+    start_wine "$1"
+    trap 'stop_wine; kill $xvfb; rm -rf "$scratch"' EXIT
+}
+
 stop_wine() {
     "$wineserver" --kill 2>/dev/null || true
     "$wineserver" --wait

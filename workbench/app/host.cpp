@@ -137,7 +137,8 @@ std::optional<Point> Host::WaitForClick() {
 bool Host::ShiftIsHeld() const { return desk.attended ? GetKeyState(VK_SHIFT) < 0 : desk.shiftHeld; }
 
 std::optional<Colour> Host::PickColour(const Colour& current) {
-    return desk.colours.empty() && desk.attended && person ? person->PickColour(current) : Desk::Take(desk.colours);
+    return desk.colours.empty() && desk.attended && person ? person->PickColour(current)
+                                                           : Desk::Take(desk.colours);
 }
 
 void Host::Advise(IDispatch& listener) {

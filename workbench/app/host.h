@@ -58,7 +58,7 @@ public:
 
 private:
     int MainWindowHandle() const override { return int(INT_PTR(window.Handle())); }
-    void Repaint() override ;
+    void Repaint() override;
     std::optional<Point> WaitForClick() override;
     bool ShiftIsHeld() const override;
     std::optional<Colour> PickColour(const Colour& current) override;

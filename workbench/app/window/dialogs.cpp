@@ -17,15 +17,24 @@ struct Model {
     Colour (Colour::*convert)() const;
 };
 
-constexpr Model kModels[] = {{L"CMYK", L"CMYK", 100, &Colour::ToCmyk}, {L"RGB", L"RGB", 255, &Colour::ToRgb}, {L"灰度", L"G", 255, &Colour::ToGrey}};
+constexpr Model kModels[] = {{L"CMYK", L"CMYK", 100, &Colour::ToCmyk},
+                             {L"RGB", L"RGB", 255, &Colour::ToRgb},
+                             {L"灰度", L"G", 255, &Colour::ToGrey}};
 
 // A spot colour shows as its look, and stays a spot unless a value is changed.
 struct ColourDialog {
-    const Model& Chosen() const { return kModels[SendDlgItemMessageW(window, kColourModel, CB_GETCURSEL, 0, 0)]; }
+    const Model& Chosen() const {
+        return kModels[SendDlgItemMessageW(window, kColourModel, CB_GETCURSEL, 0, 0)];
+    }
 
     void Start() {
-        for (const Model& model : kModels) SendDlgItemMessageW(window, kColourModel, CB_ADDSTRING, 0, LPARAM(model.name));
-        SendDlgItemMessageW(window, kColourModel, CB_SETCURSEL, colour.model == ColourModel::Rgb ? 1 : colour.model == ColourModel::Grey ? 2 : 0, 0);
+        for (const Model& model : kModels)
+            SendDlgItemMessageW(window, kColourModel, CB_ADDSTRING, 0, LPARAM(model.name));
+        SendDlgItemMessageW(window, kColourModel, CB_SETCURSEL,
+                            colour.model == ColourModel::Rgb    ? 1
+                            : colour.model == ColourModel::Grey ? 2
+                                                                : 0,
+                            0);
         Show();
     }
 
@@ -34,7 +43,8 @@ struct ColourDialog {
         const Model& model = Chosen();
         for (int i = 0; i < 4; ++i) {
             const bool used = size_t(i) < model.channels.size();
-            SetDlgItemTextW(window, kColourLabel + i, std::wstring(used, used ? model.channels[i] : L' ').c_str());
+            SetDlgItemTextW(window, kColourLabel + i,
+                            std::wstring(used, used ? model.channels[i] : L' ').c_str());
             SetDlgItemInt(window, kColourChannel + i, (colour.*model.convert)().channels[i], FALSE);
             ShowWindow(GetDlgItem(window, kColourChannel + i), used ? SW_SHOW : SW_HIDE);
         }
@@ -44,7 +54,8 @@ struct ColourDialog {
     void Read() {
         colour = (colour.*Chosen().convert)();
         for (size_t i = 0; i < Chosen().channels.size(); ++i)
-            colour.channels[i] = int(std::min(Chosen().most, GetDlgItemInt(window, kColourChannel + int(i), nullptr, FALSE)));
+            colour.channels[i] =
+                int(std::min(Chosen().most, GetDlgItemInt(window, kColourChannel + int(i), nullptr, FALSE)));
     }
 
     void Command(int id, int code) {
@@ -79,7 +90,9 @@ INT_PTR CALLBACK ColourProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 
 std::optional<Colour> AskForColour(HWND owner, const Colour& current) {
     ColourDialog dialog{current == Colour() ? Colour::Black() : current};
-    if (DialogBoxParamW(nullptr, MAKEINTRESOURCEW(kColourDialog), owner, ColourProcedure, LPARAM(&dialog)) != IDOK) return {};
+    if (DialogBoxParamW(nullptr, MAKEINTRESOURCEW(kColourDialog), owner, ColourProcedure, LPARAM(&dialog)) !=
+        IDOK)
+        return {};
     return dialog.colour;
 }
 
@@ -88,7 +101,10 @@ std::optional<std::string> AskForFile(HWND owner, FileUse use, const std::string
         const wchar_t *title, *types, *extension;
     } kUses[] = {{L"打开", L"文档 (*.cdr, *.pdf)\0*.cdr;*.pdf\0", L"cdr"},
                  {L"保存", L"文档 (*.cdr)\0*.cdr\0", L"cdr"},
-                 {L"导出", L"PDF，全部页\0*.pdf\0PNG，当前页\0*.png\0JPEG，当前页\0*.jpg\0TIFF，当前页\0*.tif\0PSD，当前页\0*.psd\0", L"pdf"}};
+                 {L"导出",
+                  L"PDF，全部页\0*.pdf\0PNG，当前页\0*.png\0JPEG，当前页\0*.jpg\0TIFF，当前页\0*."
+                  L"tif\0PSD，当前页\0*.psd\0",
+                  L"pdf"}};
     std::wstring path = Wide(suggestion);
     path.resize(32768);
     const auto& [title, types, extension] = kUses[int(use)];
@@ -98,7 +114,8 @@ std::optional<std::string> AskForFile(HWND owner, FileUse use, const std::string
                          .lpstrFile = path.data(),
                          .nMaxFile = DWORD(path.size()),
                          .lpstrTitle = title,
-                         .Flags = OFN_NOCHANGEDIR | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | DWORD(use == FileUse::Open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT),
+                         .Flags = OFN_NOCHANGEDIR | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST |
+                                  DWORD(use == FileUse::Open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT),
                          .lpstrDefExt = extension};
     if (!(use == FileUse::Open ? GetOpenFileNameW(&dialog) : GetSaveFileNameW(&dialog))) return {};
     return Utf8(path.c_str());

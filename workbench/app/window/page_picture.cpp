@@ -7,7 +7,8 @@
 namespace workbench {
 namespace {
 
-constexpr COLORREF kSelectionColour = RGB(0, 110, 230), kGuideColour = RGB(0, 170, 200), kEdgeColour = RGB(130, 134, 140);
+constexpr COLORREF kSelectionColour = RGB(0, 110, 230), kGuideColour = RGB(0, 170, 200),
+                   kEdgeColour = RGB(130, 134, 140);
 
 // Beside the paper the artwork lies on the desk, which tints it.
 void DrawArtwork(HDC context, const Page& page, const Viewport& viewport) {
@@ -22,7 +23,9 @@ void DrawArtwork(HDC context, const Page& page, const Viewport& viewport) {
         for (const LONG end = y + band.height; y < end; ++y) {
             for (LONG x = 0; x < width; ++x, rgb += 3) {
                 const bool onPaper = x >= paper.left && x < paper.right && y >= paper.top && y < paper.bottom;
-                const auto shown = [&](int i) { return onPaper ? rgb[i] : Product(rgb[i], kDeskColour >> 8 * i & 0xFF); };
+                const auto shown = [&](int i) {
+                    return onPaper ? rgb[i] : Product(rgb[i], kDeskColour >> 8 * i & 0xFF);
+                };
                 pixels.push_back({shown(2), shown(1), shown(0)});
             }
         }
@@ -62,17 +65,21 @@ void DrawSelection(HDC context, const Document& document, const Viewport& viewpo
 
 }  // namespace
 
-Viewport::Viewport(const Document& document, SIZE window) : size{std::max(window.cx, 1L), std::max(window.cy, 1L)} {
+Viewport::Viewport(const Document& document, SIZE window)
+    : size{std::max(window.cx, 1L), std::max(window.cy, 1L)} {
     constexpr double kMargin = 1.08, kFinest = 1e-4;
     const bool whole = document.view.area.Empty();
     const Box wanted = whole ? document.ActivePage().Bounds() : document.view.area;
-    pixelSize = std::max({wanted.Width() / size.cx, wanted.Height() / size.cy, kFinest}) * (whole ? kMargin : 1);
+    pixelSize =
+        std::max({wanted.Width() / size.cx, wanted.Height() / size.cy, kFinest}) * (whole ? kMargin : 1);
     const Point half = Point{double(size.cx), double(size.cy)} * (pixelSize / 2);
     area = Box::Between(wanted.Centre() - half, wanted.Centre() + half);
 }
 
 POINT Viewport::ToPixel(Point point) const {
-    const auto count = [&](double length) { return LONG(std::clamp(std::round(length / pixelSize), -30000.0, 30000.0)); };
+    const auto count = [&](double length) {
+        return LONG(std::clamp(std::round(length / pixelSize), -30000.0, 30000.0));
+    };
     return {count(point.x - area.left), count(area.top - point.y)};
 }
 
@@ -90,7 +97,8 @@ void DrawFrame(HDC context, const RECT& box) {
 void DrawPage(HDC context, const Document& document, const Viewport& viewport) {
     SelectObject(context, GetStockObject(DC_PEN));
     DrawArtwork(context, document.ActivePage(), viewport);
-    if (const Layer& guides = document.SpecialLayer(LayerKind::Guides); guides.State().visible) DrawGuides(context, guides, viewport);
+    if (const Layer& guides = document.SpecialLayer(LayerKind::Guides); guides.State().visible)
+        DrawGuides(context, guides, viewport);
     DrawSelection(context, document, viewport);
 }
 

@@ -10,7 +10,9 @@ namespace workbench {
 struct Viewport {
     Viewport(const Document& document, SIZE size);
 
-    Point ToPage(POINT pixel) const { return {area.left + (pixel.x + 0.5) * pixelSize, area.top - (pixel.y + 0.5) * pixelSize}; }
+    Point ToPage(POINT pixel) const {
+        return {area.left + (pixel.x + 0.5) * pixelSize, area.top - (pixel.y + 0.5) * pixelSize};
+    }
     POINT ToPixel(Point point) const;
     RECT ToPixels(const Box& box) const;
 

@@ -9,8 +9,12 @@ namespace {
 
 // In pixels: how near a click has to come, and how far the mouse may slip during one.
 constexpr int kReach = 3;
+// A stripe along the top says that a tool waits for a click.
+constexpr COLORREF kWaitingColour = RGB(255, 176, 0);
 
-bool IsDrag(POINT from, POINT to) { return std::abs(from.x - to.x) > kReach || std::abs(from.y - to.y) > kReach; }
+bool IsDrag(POINT from, POINT to) {
+    return std::abs(from.x - to.x) > kReach || std::abs(from.y - to.y) > kReach;
+}
 
 }  // namespace
 
@@ -36,9 +40,11 @@ std::optional<LRESULT> PageView::Handle(const WindowMessage& message) {
         case WM_ERASEBKGND: return 1;
         case WM_PAINT: return Paint(), 0;
         case WM_SETCURSOR: return SetCursor(LoadCursorW(nullptr, waiting_ ? IDC_CROSS : IDC_ARROW)), TRUE;
-        case WM_CAPTURECHANGED: return pressed_ = grabbed_ = std::nullopt, InvalidateRect(Handle(), nullptr, FALSE), 0;
+        case WM_CAPTURECHANGED:
+            return pressed_ = grabbed_ = std::nullopt, InvalidateRect(Handle(), nullptr, FALSE), 0;
     }
-    if (message.id < WM_MOUSEFIRST || message.id > WM_MOUSEWHEEL || !application_.ActiveDocumentOrNone()) return {};
+    if (message.id < WM_MOUSEFIRST || message.id > WM_MOUSEWHEEL || !application_.ActiveDocumentOrNone())
+        return {};
     HandleMouse(message);
     return 0;
 }
@@ -49,7 +55,8 @@ void PageView::HandleMouse(const WindowMessage& message) {
     switch (message.id) {
         case WM_MOUSEWHEEL:
             ScreenToClient(Handle(), &pointer_);
-            return Zoom(std::pow(kNotch, double(GET_WHEEL_DELTA_WPARAM(message.wParam)) / WHEEL_DELTA), Seen().ToPage(pointer_));
+            return Zoom(std::pow(kNotch, double(GET_WHEEL_DELTA_WPARAM(message.wParam)) / WHEEL_DELTA),
+                        Seen().ToPage(pointer_));
         case WM_LBUTTONDOWN:
         case WM_MBUTTONDOWN:
         case WM_RBUTTONDOWN:
@@ -122,7 +129,9 @@ void PageView::Paint() {
     PAINTSTRUCT painting;
     const HDC context = BeginPaint(Handle(), &painting);
     BitBlt(context, 0, 0, window_.Size().cx, window_.Size().cy, picture_, 0, 0, SRCCOPY);
-    if (pressed_ && !waiting_ && IsDrag(*pressed_, pointer_)) DrawFrame(context, {pressed_->x, pressed_->y, pointer_.x, pointer_.y});
+    if (pressed_ && !waiting_ && IsDrag(*pressed_, pointer_))
+        DrawFrame(context, {pressed_->x, pressed_->y, pointer_.x, pointer_.y});
+    if (waiting_) FillWith(context, {0, 0, window_.Size().cx, 4}, kWaitingColour);
     EndPaint(Handle(), &painting);
 }
 
@@ -139,6 +148,7 @@ std::optional<Point> PageView::WaitForClick() {
         DispatchMessageW(&message);
     }
     waiting_ = false;
+    InvalidateRect(Handle(), nullptr, FALSE);
     return std::exchange(click_, std::nullopt);
 }
 

@@ -9,7 +9,8 @@ constexpr wchar_t kClassName[] = L"Workbench";
 
 LRESULT CALLBACK Procedure(HWND handle, UINT id, WPARAM wParam, LPARAM lParam) {
     const auto* window = reinterpret_cast<Window*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
-    const std::optional<LRESULT> result = window && window->handler ? window->handler({id, wParam, lParam}) : std::nullopt;
+    const std::optional<LRESULT> result =
+        window && window->handler ? window->handler({id, wParam, lParam}) : std::nullopt;
     return result ? *result : DefWindowProcW(handle, id, wParam, lParam);
 }
 
@@ -22,7 +23,8 @@ Window::Window(HWND parent) {
                                 .hbrBackground = GetSysColorBrush(COLOR_BTNFACE),
                                 .lpszClassName = kClassName};
     RegisterClassW(&windowClass);
-    window_ = CreateWindowW(kClassName, L"Workbench", WS_CLIPCHILDREN | (parent ? WS_CHILD | WS_VISIBLE : WS_OVERLAPPEDWINDOW), 0, 0,
+    window_ = CreateWindowW(kClassName, L"Workbench",
+                            WS_CLIPCHILDREN | (parent ? WS_CHILD | WS_VISIBLE : WS_OVERLAPPEDWINDOW), 0, 0,
                             320, 120, parent, nullptr, windowClass.hInstance, nullptr);
     if (!window_) throw Error("cannot create a window");
     SetWindowLongPtrW(window_, GWLP_USERDATA, LONG_PTR(this));
@@ -40,7 +42,10 @@ SIZE Window::Size() const {
 }
 
 HFONT WindowFont() {
-    static const LOGFONTW wanted{.lfHeight = -13, .lfCharSet = GB2312_CHARSET, .lfQuality = ANTIALIASED_QUALITY, .lfFaceName = L"SimSun"};
+    static const LOGFONTW wanted{.lfHeight = -13,
+                                 .lfCharSet = GB2312_CHARSET,
+                                 .lfQuality = ANTIALIASED_QUALITY,
+                                 .lfFaceName = L"SimSun"};
     static const HFONT font = CreateFontIndirectW(&wanted);
     return font;
 }

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <ranges>
 #include <sstream>
 #include <utility>
 
@@ -18,8 +19,23 @@ namespace {
 constexpr wchar_t kTitle[] = L"印前Brisel 工作台";
 constexpr int kFirstAction = 100, kFirstCommand = 1000;
 constexpr int kSummaryWidth = 520;
+constexpr UINT kRaiseTools = WM_APP;
 
-std::string NameOf(const Document& document) { return document.path.empty() ? "未命名" : FromPath(ToPath(document.path).filename()); }
+// Without a window manager, Wine lifts the window that gets the focus above those that it owns.
+void RaiseTools() {
+    const std::vector<HWND> tools = OpenDialogs();
+    for (const HWND tool : std::views::reverse(tools)) {
+        const bool topmost = GetWindowLongW(tool, GWL_EXSTYLE) & WS_EX_TOPMOST;
+        for (const HWND place :
+             {topmost ? HWND_NOTOPMOST : HWND_TOPMOST, topmost ? HWND_TOPMOST : HWND_NOTOPMOST})
+            SetWindowPos(tool, place, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    }
+}
+
+std::string NameOf(const Document& document) {
+    return document.path.empty() ? "未命名" : FromPath(ToPath(document.path).filename());
+}
 std::string WithoutExtension(const Document& document) {
     return document.path.empty() ? NameOf(document) : FromPath(ToPath(document.path).replace_extension());
 }
@@ -34,9 +50,11 @@ std::vector<ButtonBar::Button> Buttons(const Item& items, Describe describe) {
 std::wstring Summary(const Document& document, int magnification) {
     std::ostringstream text;
     const auto putSize = [&](const Box& box) {
-        text << std::round(box.Width() * 100) / 100 << " × " << std::round(box.Height() * 100) / 100 << " 毫米";
+        text << std::round(box.Width() * 100) / 100 << " × " << std::round(box.Height() * 100) / 100
+             << " 毫米";
     };
-    text << " 第 " << document.NumberOf(document.ActivePage()) << " / " << document.Pages().size() << " 页    ";
+    text << " 第 " << document.NumberOf(document.ActivePage()) << " / " << document.Pages().size()
+         << " 页    ";
     putSize(document.ActivePage().Bounds());
     text << "    " << magnification << "%";
     if (!document.Selection().empty()) {
@@ -86,18 +104,29 @@ std::span<const Workspace::Action> Workspace::Actions() {
 Workspace::Workspace(Host& host)
     : host_(host),
       actions_(Handle(), L"工作台", RGB(84, 92, 104),
-               Buttons(Actions(), [](const Action& action) { return ButtonBar::Button{action.caption, action.tooltip}; }), kFirstAction),
-      commands_(Handle(), host.application.commandBars.empty() ? L"" : Wide(host.application.commandBars[0]->name), RGB(23, 94, 160),
-                Buttons(host.application.commands, [](const PluginCommand& command) { return ButtonBar::Button{Wide(command.caption), Wide(command.tooltip)}; }),
+               Buttons(Actions(),
+                       [](const Action& action) {
+                           return ButtonBar::Button{action.caption, action.tooltip};
+                       }),
+               kFirstAction),
+      commands_(Handle(),
+                host.application.commandBars.empty() ? L"" : Wide(host.application.commandBars[0]->name),
+                RGB(23, 94, 160),
+                Buttons(host.application.commands,
+                        [](const PluginCommand& command) {
+                            return ButtonBar::Button{Wide(command.caption), Wide(command.tooltip)};
+                        }),
                 kFirstCommand),
       view_(Handle(), host.application, [this](const std::string& failure) { Report(failure); }),
-      status_(CreateWindowW(STATUSCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Handle(), nullptr, nullptr, nullptr)) {
+      status_(CreateWindowW(STATUSCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Handle(), nullptr,
+                            nullptr, nullptr)) {
     constexpr int kParts[] = {kSummaryWidth, -1};
     SendMessageW(status_, WM_SETFONT, WPARAM(WindowFont()), FALSE);
     SendMessageW(status_, SB_SETPARTS, std::size(kParts), LPARAM(kParts));
     host.person = this;
     host.window.handler = [this](const WindowMessage& message) { return Handle(message); };
-    MoveWindow(Handle(), 0, 0, std::min(1320, GetSystemMetrics(SM_CXSCREEN)), std::min(860, GetSystemMetrics(SM_CYSCREEN)), FALSE);
+    MoveWindow(Handle(), 0, 0, std::min(1320, GetSystemMetrics(SM_CXSCREEN)),
+               std::min(860, GetSystemMetrics(SM_CYSCREEN)), FALSE);
     LayOut();
     ShowWindow(Handle(), SW_SHOWNORMAL);
 }
@@ -122,19 +151,28 @@ void Workspace::Update() {
     host_.RefreshIfChanged();
     for (const std::string& failure : std::exchange(host_.server.failures, {})) Report(failure);
     const DocumentPtr document = host_.application.ActiveDocumentOrNone();
-    for (size_t i = 1; i < Actions().size(); ++i) actions_.Enable(i, document && (!Actions()[i].possible || Actions()[i].possible(*document)));
-    for (size_t i = 0; i < host_.application.commands.size(); ++i) commands_.Enable(i, host_.CommandEnabled(host_.application.commands[i].id));
+    for (size_t i = 1; i < Actions().size(); ++i)
+        actions_.Enable(i, document && (!Actions()[i].possible || Actions()[i].possible(*document)));
+    for (size_t i = 0; i < host_.application.commands.size(); ++i)
+        commands_.Enable(i, host_.CommandEnabled(host_.application.commands[i].id));
 
-    const std::wstring title = document ? Wide(NameOf(*document)) + (document->IsSaved() ? L" - " : L"* - ") + kTitle : kTitle,
+    const std::wstring title = document ? Wide(NameOf(*document)) + (document->IsSaved() ? L" - " : L"* - ") +
+                                              kTitle
+                                        : kTitle,
                        summary = document ? Summary(*document, view_.Magnification()) : L" 没有打开的文档";
     if (std::exchange(title_, title) != title) SetWindowTextW(Handle(), title.c_str());
-    if (std::exchange(summary_, summary) != summary) SendMessageW(status_, SB_SETTEXTW, 0, LPARAM(summary.c_str()));
+    if (std::exchange(summary_, summary) != summary)
+        SendMessageW(status_, SB_SETTEXTW, 0, LPARAM(summary.c_str()));
 }
 
 std::optional<LRESULT> Workspace::Handle(const WindowMessage& message) try {
     switch (message.id) {
         case WM_SIZE: LayOut(); break;
-        case WM_SETFOCUS: SetFocus(view_.Handle()); break;
+        case WM_SETFOCUS:
+            SetFocus(view_.Handle());
+            PostMessageW(Handle(), kRaiseTools, 0, 0);
+            break;
+        case kRaiseTools: RaiseTools(); break;
         case WM_COMMAND:
             if (!picking_) Perform(LOWORD(message.wParam));
             break;
@@ -162,19 +200,24 @@ bool Workspace::TakeShortcut(const MSG& message) const {
     if (message.message != WM_KEYDOWN || GetAncestor(message.hwnd, GA_ROOT) != Handle()) return false;
     if (GetKeyState(VK_CONTROL) >= 0 && message.wParam != VK_PRIOR && message.wParam != VK_NEXT) return false;
     const auto action = std::ranges::find(Actions(), message.wParam, &Action::key);
-    return action != Actions().end() && PostMessageW(Handle(), WM_COMMAND, kFirstAction + (action - Actions().begin()), 0);
+    return action != Actions().end() &&
+           PostMessageW(Handle(), WM_COMMAND, kFirstAction + (action - Actions().begin()), 0);
 }
 
 void Workspace::Perform(size_t id) {
     Say("");
-    if (id >= kFirstCommand) return void(host_.RunCommand(host_.application.commands.at(id - kFirstCommand).id));
+    if (id >= kFirstCommand)
+        return void(host_.RunCommand(host_.application.commands.at(id - kFirstCommand).id));
     if (id - kFirstAction >= Actions().size()) return;
     const Action& action = Actions()[id - kFirstAction];
     const DocumentPtr document = host_.application.ActiveDocumentOrNone();
-    if (id == kFirstAction || (document && (!action.possible || action.possible(*document)))) host_.Act([&] { action.perform(*this); });
+    if (id == kFirstAction || (document && (!action.possible || action.possible(*document))))
+        host_.Act([&] { action.perform(*this); });
 }
 
-void Workspace::Say(const std::string& text) const { SendMessageW(status_, SB_SETTEXTW, 1, LPARAM(Wide(" " + text).c_str())); }
+void Workspace::Say(const std::string& text) const {
+    SendMessageW(status_, SB_SETTEXTW, 1, LPARAM(Wide(" " + text).c_str()));
+}
 
 void Workspace::Report(const std::string& failure) const { Say("出错：" + failure); }
 
@@ -214,7 +257,8 @@ void Workspace::Open() {
 bool Workspace::Save(bool askForName) {
     // A document that came from a PDF is not written over it.
     const bool named = !askForName && lstrcmpiW(ToPath(Doc().path).extension().c_str(), L".cdr") == 0;
-    const std::optional<std::string> path = named ? Doc().path : AskForFile(Handle(), FileUse::Save, WithoutExtension(Doc()) + ".cdr");
+    const std::optional<std::string> path =
+        named ? Doc().path : AskForFile(Handle(), FileUse::Save, WithoutExtension(Doc()) + ".cdr");
     if (!path) return false;
     host_.Save(*path);
     Say("已保存 " + *path);
@@ -235,7 +279,8 @@ void Workspace::TurnPage(int by) const {
 
 bool Workspace::MayDiscard() {
     if (!host_.application.ActiveDocumentOrNone() || Doc().IsSaved()) return true;
-    const int answer = MessageBoxW(Handle(), Wide("是否保存对“" + NameOf(Doc()) + "”的修改？").c_str(), kTitle, MB_YESNOCANCEL | MB_ICONQUESTION);
+    const int answer = MessageBoxW(Handle(), Wide("是否保存对“" + NameOf(Doc()) + "”的修改？").c_str(),
+                                   kTitle, MB_YESNOCANCEL | MB_ICONQUESTION);
     return answer == IDNO || (answer == IDYES && Save(false));
 }
 

@@ -1,0 +1,58 @@
+import subprocess
+import time
+
+import jobs
+from benchmark import case
+from jobs import page, rectangle, write_document
+
+
+def card(x, y, number):
+    def text(left, up, words, size):
+        return {"type": "text", "x": x + left, "y": y + up, "text": words, "font": "黑体", "size": size, "fill": "CMYK,USER,0,0,0,100,0"}
+
+    return [rectangle(x, y, 90, 54, "CMYK,USER,20,5,0,0,0", outline={"width": 0.1}),
+            {"type": "ellipse", "x": x + 70, "y": y + 34, "width": 15, "height": 15, "fill": "SPOT,0/91/76/0,PANTONE 185 C,100"},
+            text(8, 30, "青禾印务 入场券", 18), text(8, 8, f"No. {number:06}", 12)]
+
+
+def sheet(first, across, down, width, height):
+    return page([shape for i in range(across * down) for shape in card(10 + i % across * 96, 10 + i // across * 60, first + i)], width, height)
+
+
+def open_sheets(folder, n):
+    write_document(folder / "cards.cdr", [sheet(20 * i, 4, 5, 420, 320) for i in range(n)])
+    return "open cards.cdr"
+
+
+@case("files: pages of 20 numbered cards to PDF", 2_000)
+def _(folder, n):
+    return open_sheets(folder, n), "export cards.pdf"
+
+
+@case("files: pages of 20 numbered cards from PDF", 200)
+def _(folder, n):
+    jobs.play(folder, open_sheets(folder, n) + "\nexport cards.pdf")
+    return "", "open cards.pdf"
+
+
+def time_ghostscript(folder):
+    start = time.perf_counter()
+    subprocess.run(["gs", "-q", "-sDEVICE=jpeg", "-r200", "-o", "theirs.jpg", "plate.pdf"], cwd=folder, check=True)
+    return time.perf_counter() - start
+
+
+@case("files: cards on a 1030 x 790 mm plate to JPEG at 200 dpi", 120)
+def _(folder, n):
+    write_document(folder / "plate.cdr", [sheet(0, 10, n // 10, 1030, 790)])
+    jobs.play(folder, "open plate.cdr\nexport plate.pdf")
+    seconds = min(time_ghostscript(folder) for _ in range(3))
+    print(f"| files: Ghostscript on our PDF of that plate | {n} | | {seconds:.3f} | | | |")
+    return "open plate.cdr", "export plate.jpg 200"
+
+
+@case("files: shapes drawn at the window's size", 10_000)
+def _(folder, n):
+    discs = [{"type": "ellipse", "x": i % 125 * 2.3, "y": i // 125 * 2.3, "width": 2, "height": 2, "fill": "CMYK,USER,0,60,0,0,0",
+              "outline": {"width": 0.2}} for i in range(n)]
+    write_document(folder / "discs.cdr", [page(discs, 297, 210)])
+    return "open discs.cdr", "export discs.jpg 100"
