@@ -52,7 +52,6 @@ public:
 
 class IVGPages : public HostCollection<IVGPages, IVGPage> {
 public:
-    IVGPage get_First() const { return Get<IVGPage>(L"First"); }
 };
 
 class IVGActiveView : public HostObject {

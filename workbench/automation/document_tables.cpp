@@ -94,7 +94,6 @@ const Table<Document> documentTable("Document", {
 const Table<PageCollection> pagesTable("Pages", {
     Get("Count", [](PageCollection& pages) { return pages->Pages().size(); }),
     Get("Item", [](PageCollection& pages, int number) { return pages->PageAt(number).shared_from_this(); }),
-    Get("First", [](PageCollection& pages) { return pages->PageAt(1).shared_from_this(); }),
 });
 
 const Table<UnitSettings> unitsTable("UnitSettings", {
