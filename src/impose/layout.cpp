@@ -1,6 +1,7 @@
 #include "impose/layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/numbers.h"
 
@@ -10,23 +11,25 @@ namespace {
 // Room for the marks on every side.
 constexpr double kSheetMargin = 6;
 
+// Three pieces of 99 mm fill 297 mm, also when the host measures one a hair wider.
+constexpr double kHair = 1e-6;
+
 int HowManyFit(double room, double piece, double gap) {
-    // Three pieces of 99 mm fill 297 mm, also when the host measures one a hair wider.
-    constexpr double kHair = 1e-6;
-    return piece + gap > kHair ? std::max(0, ToInt((room + gap + kHair) / (piece + gap))) : 0;
+    return piece + gap > 0 ? std::max(0, ToInt((room + gap + kHair) / (piece + gap))) : 0;
 }
 
 }  // namespace
 
-PageFill FillPage(const Bounds& page, const Bounds& piece, PieceGrid gaps, bool keepDirection) {
+std::optional<PageFill> FillPage(const Bounds& page, const Bounds& piece, PieceGrid gaps, bool keepDirection) {
+    if (std::abs(piece.width + gaps.gapAcross) < kHair || std::abs(piece.height + gaps.gapDown) < kHair) return {};
     const auto fill = [&](double width, double height) {
         gaps.across = HowManyFit(width, piece.width, gaps.gapAcross);
         gaps.down = HowManyFit(height, piece.height, gaps.gapDown);
         return gaps;
     };
     const PieceGrid upright = fill(page.width, page.height), turned = fill(page.height, page.width);
-    if (keepDirection || upright.Pieces() >= turned.Pieces()) return {upright, false};
-    return {turned, true};
+    if (keepDirection || upright.Pieces() >= turned.Pieces()) return PageFill{upright, false};
+    return PageFill{turned, true};
 }
 
 Point BackSide::StepFromFace(const Bounds& face) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "host/codes.h"
@@ -24,8 +25,9 @@ struct PageFill {
     bool turned = false;
 };
 
-// As many pieces as fit with the gaps of `gaps`. The page is turned only when that gives more.
-PageFill FillPage(const Bounds& page, const Bounds& piece, PieceGrid gaps, bool keepDirection);
+// As many pieces as fit with the gaps of `gaps`. The page is turned only when that gives more. A size
+// plus gap of 0 gives no count.
+std::optional<PageFill> FillPage(const Bounds& page, const Bounds& piece, PieceGrid gaps, bool keepDirection);
 
 // How the sheet is turned over for its second pass through the press, and where that puts the back.
 struct BackSide {

@@ -108,9 +108,10 @@ private:
 
     void FillInCounts() const {
         if (!Ticked(kMarksFillPageBox) || SelectionCount() != 1) return;
-        const PieceGrid grid = AutomaticCounts(ReadGrid(), Ticked(kMarksKeepDirectionBox));
-        SetText(kMarksAcrossEdit, IntToString(grid.across));
-        SetText(kMarksDownEdit, IntToString(grid.down));
+        const std::optional<PieceGrid> grid = AutomaticCounts(ReadGrid(), Ticked(kMarksKeepDirectionBox));
+        if (!grid) return;
+        SetText(kMarksAcrossEdit, IntToString(grid->across));
+        SetText(kMarksDownEdit, IntToString(grid->down));
     }
 
     void AddMarksIfAsked() const {

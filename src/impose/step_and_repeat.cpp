@@ -16,11 +16,12 @@ void RepeatSelection(int count, Point step) {
 
 }  // namespace
 
-PieceGrid AutomaticCounts(const PieceGrid& gaps, bool keepDirection) {
-    const PageFill fill = FillPage(ActivePage().GetBoundingBox(), HostApp.get_ActiveShape().GetBoundingBox(),
+std::optional<PieceGrid> AutomaticCounts(const PieceGrid& gaps, bool keepDirection) {
+    const std::optional<PageFill> fill = FillPage(ActivePage().GetBoundingBox(), HostApp.get_ActiveShape().GetBoundingBox(),
                                    gaps, keepDirection);
-    LayoutRotation = fill.turned ? 90 : 0;
-    return fill.grid;
+    if (!fill) return {};
+    LayoutRotation = fill->turned ? 90 : 0;
+    return fill->grid;
 }
 
 bool SingleImposition(const PieceGrid& grid, bool centred) {

@@ -48,7 +48,7 @@ TEST_F(StepAndRepeat, TheCountsFollowTheSelection) {
     } cases[] = {{60, 40, "0", "0", false, "3", "7"},    {90, 50, "0", "0", false, "3", "4"},
                  {90, 50, "0", "0", true, "2", "5"},     {100.5, 45, "0", "5", false, "2", "6"},
                  {29.7, 70, "0", "0", false, "10", "3"}, {100, 100, "0", "0", false, "2", "2"},
-                 {400, 50, "0", "0", false, "0", "5"},   {50, 50, "-50", "abc", false, "0", "5"}};
+                 {400, 50, "0", "0", false, "0", "5"},   {50, 50, "-60", "abc", false, "0", "5"}};
     NewDocument();
     for (const auto& [width, height, gapAcross, gapDown, keepDirection, across, down] : cases) {
         const ToolDriver window = WindowWith("", "", gapAcross, gapDown);
@@ -64,6 +64,22 @@ TEST_F(StepAndRepeat, TheCountsFollowTheSelection) {
     Select(PageShapes());
     EXPECT_TRUE(window.Enabled("单一拼版") && window.Enabled("混合拼版") && window.Enabled("生成角线"));
     EXPECT_EQ(window.Text(kAcross), "8");
+}
+
+TEST_F(StepAndRepeat, ASizePlusGapOfNothingLeavesTheCountsAndTheTurn) {
+    for (const auto& [gapAcross, gapDown] : {std::pair("-90", "0"), {"0", "-50"}}) {
+        NewDocument();
+        const ToolDriver window = WindowWith("", "");
+        window.Tick("自动排满");
+        const ShapePtr card = Rectangle(0.3, 0.7, 90, 50);
+        Select(card);
+        WindowWith("2", "7", gapAcross, gapDown);
+        Select(card);
+        window.Press("单一拼版");
+        EXPECT_THAT((Texts{window.Text(kAcross), window.Text(kDown)}), ElementsAre("2", "7"));
+        EXPECT_EQ(PageShapes().size(), 14u);
+        EXPECT_THAT(PageSize(), Is(297, 210));
+    }
 }
 
 TEST_F(StepAndRepeat, FillingTurnsThePageWhenMoreFitAndTheTurnOutlivesTheTick) {
