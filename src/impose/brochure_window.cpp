@@ -1,7 +1,6 @@
 // The brochure window: it readies the pages for a binding, and works out the spine's width.
 #include <algorithm>
 
-#include "core/frame.h"
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/shapes.h"
@@ -119,7 +118,6 @@ private:
         if (!binding.spineNumbers) Tick(kBrochureSpineNumberBox, false);
         if (!DocumentIsOpen()) return;
         SetText(kBrochureLastPageEdit, IntToString(PageCount()));
-        const UndoGroup undoGroup(L"画册拼版");
         ClearGuides();
         BlankPageCheck();
     }

@@ -18,7 +18,7 @@ TEST_F(Brochure, ABindingGroupsThePagesAndOffersToDeleteTheBlankOnes) {
     Command("加辅助线").Press("确定");
     const ToolDriver window = Command("画册拼版");
     host.desk.answers = {IDNO, IDYES};
-    ExpectOneUndoStep([&] { window.Choose(kBinding, "胶装底面拼8P"); });
+    window.Choose(kBinding, "胶装底面拼8P");
     EXPECT_THAT(Guides(), IsEmpty());
     for (int page = 1; page <= 6; ++page)
         EXPECT_EQ(PageShapes(page).size(), page != 2 && page != 5 ? 1u : 0u);
