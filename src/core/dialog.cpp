@@ -69,7 +69,7 @@ void Dialog::Show(std::initializer_list<int> ids, bool on) const {
 void Dialog::SetChoices(int id, std::span<const wchar_t* const> entries, int chosen) const {
     const HWND combo = Control(id);
     SendMessageW(combo, CB_RESETCONTENT, 0, 0);
-    for (const wchar_t* entry : entries) SendMessageW(combo, CB_ADDSTRING, 0, LPARAM(entry));
+    for (const wchar_t* entry : entries) SendMessageW(combo, CB_INSERTSTRING, -1, LPARAM(entry));
     Choose(id, chosen);
 }
 

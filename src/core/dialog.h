@@ -34,7 +34,7 @@ public:
     void Tick(int id, bool on = true) const;
     void Enable(std::initializer_list<int> ids, bool on) const;
     void Show(std::initializer_list<int> ids, bool on) const;
-    // Replaces a combo box's entries.
+    // Replaces a combo box's entries. They keep their order, also in a box of the sorted style.
     void SetChoices(int id, std::span<const wchar_t* const> entries, int chosen = 0) const;
     void Choose(int id, int place) const;
     // Puts a bitmap resource on a button or a picture control.

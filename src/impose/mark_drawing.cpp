@@ -118,7 +118,7 @@ private:
     }
 
     // The patches and the annotation in a row, at the origin.
-    IVGShape CreateBar() const {
+    IVGShapeRange CreateBar() const {
         const IVGShapeRange patches = HostApp.CreateShapeRange();
         double end = style_.wedges && InkCount() > 0 ? kWedgeRoom : 0;
         for (const PatchInk ink : kPatchInks) {
@@ -131,9 +131,10 @@ private:
         }
         const double space = style_.offset == 0 ? 2 : std::trunc(style_.offset);
         const IVGShape text = CreateLabel({end + space + style_.bleed, 0.5}, style_.annotation);
-        if (patches.get_Count() == 0) return text;
+        if (patches.get_Count() == 0) return RangeOf({text});
+        if (!style_.annotationInBar) return RangeOf({patches.Group(), text});
         patches.Add(text);
-        return patches.Group();
+        return RangeOf({patches.Group()});
     }
 
     // How far from its corner the bar starts: after the wedge and the cross that are there already.
@@ -147,8 +148,8 @@ private:
     }
 
     void DrawBar() const {
-        const IVGShape bar = CreateBar();
-        marks_.Add(bar);
+        const IVGShapeRange bar = CreateBar();
+        marks_.AddRange(bar);
         if (!style_.barEdge) return;
         const LayoutEdge edge = *style_.barEdge;
         MarkPosition start{edge, BarInset(edge)};

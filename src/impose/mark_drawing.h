@@ -28,6 +28,8 @@ struct MarkStyle {
     // Of the colour bar with the annotation; none leaves it at the page's origin.
     std::optional<LayoutEdge> barEdge = LayoutEdge::Top;
     std::wstring annotation;
+    // In the patches' group; else beside it.
+    bool annotationInBar = true;
     // None draws no gripper label.
     std::optional<LayoutEdge> gripperEdge;
 };

@@ -55,7 +55,8 @@ void PlaceSheetMarks(std::span<const Bounds> pieces, double bleed, const std::ws
     std::vector<Bounds> trimmed;
     for (const Bounds& piece : pieces) trimmed.push_back(piece.Grown(-bleed));
 
-    MarkStyle style{.bleed = bleed, .annotation = DocumentName() + kAnnotationSpace + pageName};
+    MarkStyle style{
+        .bleed = bleed, .annotation = DocumentName() + kAnnotationSpace + pageName, .annotationInBar = false};
     // The bleed already keeps the marks off the finished piece.
     if (bleed > 0) style.offset = 0;
     DrawMarks(layout, MarkPositions(layout, trimmed, MarkedEdges::All, 0), style).Group();

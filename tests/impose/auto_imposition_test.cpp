@@ -170,7 +170,9 @@ TEST_F(AutoImposition, ASheetHasItsSizeFramesMarksAndAnnotation) {
     EXPECT_THAT(cuts.left, Is(6, 9, 63, 66));
     EXPECT_THAT(Place(ShapesWithin(shapes, IsCropMark)), Is(6, 3, 196, 66));
     EXPECT_EQ(ShapesWithin(shapes, [](const Shape& shape) { return IsCross(&shape); }).size(), 4u);
-    EXPECT_EQ(TextsWithin(PageShapes(2)).at(0)->State().body->Text(), "名片  第1版底");
+    const ShapePtr annotation = TextsWithin(PageShapes(2)).at(0);
+    EXPECT_EQ(annotation->State().body->Text(), "名片  第1版底");
+    EXPECT_THAT(PageShapes(2).back()->members.Items(), testing::Contains(annotation));
     EXPECT_THAT(window.RowsOf(kPageList), IsEmpty());
     EXPECT_FALSE(window.Enabled(kImpose));
 }
