@@ -1,6 +1,7 @@
 // The colour tools.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "host/codes.h"
@@ -17,6 +18,12 @@ void OpenDocumentColourFinder();
 
 // Takes the preview's helpers out of the document before it is saved or closed.
 void CloseSeparationPreview();
+
+// The tags by which these tools take their overprint back stand at the end of a shape's name. This is the
+// name without them.
+std::wstring OwnName(const IVGShape& shape);
+// The tags stay.
+void SetOwnName(const IVGShape& shape, const std::wstring& name);
 
 // What becomes of fills, outlines and fountain stops when bitmaps are converted.
 enum class ConversionKind { BitmapsOnly, ToCmyk, ToGrey };

@@ -1,5 +1,6 @@
 #include "colour/overprint_tags.h"
 
+#include "colour/colour.h"
 #include "colour/shape_colours.h"
 #include "core/frame.h"
 
@@ -22,6 +23,7 @@ public:
         }
     }
 
+    std::wstring& Own() { return own_; }
     bool& Tag(TaggedBy tool, Paint paint) { return tagged_[int(tool)][int(paint)]; }
 
     std::wstring Text() const {
@@ -46,6 +48,14 @@ void SetOverprint(const IVGShape& shape, Paint paint, bool on) {
 }
 
 }  // namespace
+
+std::wstring OwnName(const IVGShape& shape) { return TaggedName(shape.get_Name()).Own(); }
+
+void SetOwnName(const IVGShape& shape, const std::wstring& name) {
+    TaggedName tagged(shape.get_Name());
+    tagged.Own() = name;
+    shape.put_Name(tagged.Text());
+}
 
 void OverprintAndTag(const IVGShape& shape, Paint paint, TaggedBy tool) {
     TaggedName name(shape.get_Name());

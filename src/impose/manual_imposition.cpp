@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "colour/colour.h"
 #include "core/shapes.h"
 #include "core/strings.h"
 #include "impose/placing.h"
@@ -31,7 +32,7 @@ Counterparts CounterpartsOnPage() {
     const IVGShapeRange shapes = ActivePage().get_Shapes().All();
     const auto gather = [&](const wchar_t* tag, wchar_t ownLetter, wchar_t otherLetter) {
         for (const IVGShape& shape : shapes) {
-            std::wstring name = shape.get_Name();
+            std::wstring name = OwnName(shape);
             if (!Contains(name, tag)) continue;
             name[name.find(ownLetter)] = otherLetter;
             counterparts.try_emplace(std::move(name), shape);
@@ -66,7 +67,7 @@ IVGShapeRange CreateBack(const IVGShapeRange& face, const BackSide& side) {
     const IVGShapeRange back = HostApp.CreateShapeRange();
     for (const IVGShape& piece : turned) {
         Unmirror(piece);
-        const auto found = counterparts.find(piece.get_Name());
+        const auto found = counterparts.find(OwnName(piece));
         back.Add(found == counterparts.end() ? piece : ReplaceWithCopyOf(found->second, piece));
     }
     return back;

@@ -1,6 +1,7 @@
 // The window of face-and-back imposition: automatic above, by hand below.
 #include <set>
 
+#include "colour/colour.h"
 #include "core/collector.h"
 #include "core/frame.h"
 #include "core/list_view.h"
@@ -178,14 +179,14 @@ private:
         const IVGShape piece = DocumentIsOpen() ? HostApp.get_ActiveShape() : IVGShape();
         if (!piece || IsNumbered(piece.get_Name())) return;
         const int number = Count(side.button);
-        piece.put_Name(std::wstring(side.tag) + IntToString(number));
+        SetOwnName(piece, std::wstring(side.tag) + IntToString(number));
         ListNumber(side, number);
     }
 
     void ClearName() const {
         const IVGShape piece = HostApp.get_ActiveShape();
-        const std::wstring name = piece.get_Name();
-        piece.put_Name(L"");
+        const std::wstring name = OwnName(piece);
+        SetOwnName(piece, L"");
         if (!IsNumbered(name)) return;
         const Numbering& side = Contains(name, kFaceTag) ? kFaces : kBacks;
         const HWND list = Control(side.list);
@@ -207,7 +208,7 @@ private:
     }
 
     void ClearAllNames() const {
-        ForEachNumberedPiece([](const IVGShape& piece) { piece.put_Name(L""); });
+        ForEachNumberedPiece([](const IVGShape& piece) { SetOwnName(piece, L""); });
         for (const Numbering& side : {kFaces, kBacks}) {
             EmptyList(side);
             SetText(side.button, L"1");

@@ -92,6 +92,22 @@ TEST_F(ManualImposition, EachCounterpartLiesBehindItsPieceAndHeadToHeadWithIt) {
     }
 }
 
+TEST_F(ManualImposition, TheTagsOfThePreviewsOverprintNeitherHideACounterpartNorGetLost) {
+    NewDocument();
+    const Shapes faces = {Rectangle(0, 0, 9, 9, "", kBlack), Rectangle(10, 0, 9, 9, "Spell_F2")};
+    Rectangle(50, 0, 9, 9, "Spell_B1");
+    Rectangle(60, 0, 9, 9, "Spell_B2", kBlack);
+    const ToolDriver preview = Command("分色预览"), window = Command("普通拼版");
+    Select(faces[0]);
+    window.Press(kNextFace);
+    Select(faces);
+    window.Press("拼版");
+    preview.Close();
+    EXPECT_THAT(Names(PageShapes(2).at(0)->members.Items()), ElementsAre("Spell_B1", "Spell_B2"));
+    EXPECT_EQ(faces[0]->State().name, "Spell_F1");
+    EXPECT_FALSE(faces[0]->State().overprintFill);
+}
+
 TEST_F(ManualImposition, OnePieceAloneIsNoLayout) {
     NewDocument();
     const ToolDriver window = Command("普通拼版");
