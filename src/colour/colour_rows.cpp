@@ -1,6 +1,5 @@
 #include "colour/colour_rows.h"
 
-#include "core/attempt.h"
 #include "host/application.h"
 
 namespace brisel {
@@ -21,12 +20,7 @@ void ColourRows::Attach(HWND list, int nameWidth) {
 }
 
 void ColourRows::Show(ColourList colours, bool ticked) {
-    const HWND list = view_.Handle();
-    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-    const Finally repaint([list] {
-        SendMessageW(list, WM_SETREDRAW, TRUE, 0);
-        InvalidateRect(list, nullptr, TRUE);
-    });
+    const PausedRedraw paused(view_.Handle());
     view_.Clear();
     colours_ = std::move(colours);
     FitNamesTo(colours_.size());

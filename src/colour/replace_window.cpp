@@ -19,20 +19,23 @@ constexpr int kRecentSlots = std::tuple_size_v<decltype(RecentFindColours)>;
 // The colour to find, or the one to put in its place.
 struct Side {
     const IVGColor &colour, &saved;
-    int swatch, caption;
+    int swatch, caption, otherCaption;
 };
 
-constexpr Side kFind{FindColour, SavedFindColour, kFindSwatch, kFindCaption};
+constexpr Side kFind{FindColour, SavedFindColour, kFindSwatch, kFindCaption, kReplacementCaption};
 constexpr Side kReplacement{ReplacementColour, SavedReplacementColour, kReplacementSwatch,
-                            kReplacementCaption};
+                            kReplacementCaption, kFindCaption};
 
 std::wstring CaptionOf(const IVGColor& colour) {
     const std::wstring name = colour.get_Name();
     return (Contains(name, L"unnamed color") ? L"未命名" : name) + L"\n(" + colour.get_Name(true) + L")";
 }
 
+// None when the operator cancels the host's picker.
+IVGColor PickColour(const IVGColor& current) { return current.PickFromDialog() ? current : IVGColor(); }
+
 // The fill of the shape that the operator clicks, or with a modifier key its outline. None without one.
-IVGColor SampleColour() {
+IVGColor SampleColour(const IVGColor& /*current*/) {
     bool modifierHeld = false;
     const std::optional<Point> click = ActiveDocument().GetUserClick(Cursor::Eyedropper, &modifierHeld);
     if (!click || !PickInnerShapeAt(*click)) return {};
@@ -84,10 +87,10 @@ private:
         const auto unnamed = [](const std::function<void()>& action) { RunFramed({L""}, action); };
         switch (id) {
             case kReplaceAddOutlineBox: return Enable({kReplaceWidthEdit, kReplaceOverprintBox}, Ticked(id));
-            case kFindSwatch: return unnamed([this] { Pick(kFind); });
-            case kReplacementSwatch: return unnamed([this] { Pick(kReplacement); });
-            case kFindEyedropper: return unnamed([this] { Set(kFind, SampleColour()); });
-            case kReplacementEyedropper: return unnamed([this] { Set(kReplacement, SampleColour()); });
+            case kFindSwatch: return Ask(kFind, PickColour);
+            case kReplacementSwatch: return Ask(kReplacement, PickColour);
+            case kFindEyedropper: return Ask(kFind, SampleColour);
+            case kReplacementEyedropper: return Ask(kReplacement, SampleColour);
             case kSwapButton: return unnamed([this] { Swap(); });
             case kReplaceScanButton: return unnamed([this] { colours_.Show(ScanAllColours()); });
             case kReplaceButton: return Replace();
@@ -110,7 +113,11 @@ private:
     void ShowColourSwatch(const Side& side) const {
         SetText(side.caption, CaptionOf(side.colour));
         Repaint(side.swatch);
-        if (Text(kFindCaption).empty() || Text(kReplacementCaption).empty()) return;
+    }
+
+    // Once the operator has turned to both sides. One that was left unset has the grey that its swatch shows.
+    void OfferReplacing(const Side& side) const {
+        if (Text(side.otherCaption).empty()) return;
         Enable({kReplaceButton}, true);
         Show({kSwapButton}, true);
     }
@@ -125,13 +132,16 @@ private:
 
     void SetFromRow(const Side& side, int row) const {
         Set(side, HostApp.CreateColor(colours_.Colours()[row].text));
+        OfferReplacing(side);
     }
 
-    void Pick(const Side& side) const {
-        if (side.colour.PickFromDialog()) Set(side, side.colour);
+    void Ask(const Side& side, IVGColor (*ask)(const IVGColor& current)) const {
+        RunFramed({L""}, [&] { Set(side, ask(side.colour)); });
+        OfferReplacing(side);
     }
 
     void Swap() {
+        if (Text(kFindCaption).empty() || Text(kReplacementCaption).empty()) return;
         swapped_ = !swapped_;
         ReplacementColour.CopyFrom(swapped_ ? SavedFindColour : SavedReplacementColour);
         FindColour.CopyFrom(swapped_ ? SavedReplacementColour : SavedFindColour);
@@ -149,6 +159,7 @@ private:
         RecentFindColours[nextSlot_].CopyFrom(FindColour);
         Show({kFirstRecentBox + nextSlot_}, true);
         Repaint(kFirstRecentBox + nextSlot_);
+        ShowColourSwatch(kReplacement);
         nextSlot_ = (nextSlot_ + 1) % kRecentSlots;
     }
 

@@ -90,7 +90,7 @@ private:
         });
     }
 
-    ColourRows inks_{{true, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT, 163, 145, 12}};
+    ColourRows inks_{{true, LVS_EX_GRIDLINES, 163, 145, 12}};
     bool layerBuilt_ = false;
 } SeparationPreviewWindow;
 

@@ -103,6 +103,7 @@ TEST_F(ReplaceColour, AddsAnOutlineOnlyWhereThereIsNone) {
 TEST_F(ReplaceColour, ColoursComeFromThePickerTheDrawingOrTheList) {
     GroupOf({Outlined(kPantone, kRed), Rectangle(100, 100, 20, 20)});
     Pick(kNewSwatch, kBlack);
+    EXPECT_FALSE(window.Enabled("替换颜色") || window.Visible(kSwap));
     // A cancelled picker, no click, empty paper, and a shape without an outline.
     window.Press(kFindSwatch);
     window.Press(kFindEyedropper);
@@ -110,12 +111,12 @@ TEST_F(ReplaceColour, ColoursComeFromThePickerTheDrawingOrTheList) {
     host.desk.clicks = {{60, 60}, {110, 110}, {20, 20}, {20, 20}};
     window.Press(kFindEyedropper);
     window.Press(kFindEyedropper);
+    EXPECT_TRUE(window.Enabled("替换颜色") && window.Visible(kSwap));
+    window.Press(kSwap);
     EXPECT_EQ(window.Text(kFindCaption), "");
-    EXPECT_FALSE(window.Enabled("替换颜色") || window.Visible(kSwap));
 
     window.Press(kFindEyedropper);
     EXPECT_EQ(window.Text(kFindCaption), "PANTONE 185 C\n(PANTONE 185 C 100%)");
-    EXPECT_TRUE(window.Enabled("替换颜色") && window.Visible(kSwap));
     host.desk.shiftHeld = false;
     window.Press(kNewEyedropper);
     EXPECT_EQ(Shown(kNewSwatch), RGB(255, 0, 0));
