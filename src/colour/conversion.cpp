@@ -17,6 +17,8 @@ public:
             mergeMode_ = lens.get_MergeMode();
     }
 
+    bool Transparent() const { return mergeMode_.has_value(); }
+
     void PassTo(const IVGShape& bitmap) const {
         Fit(bitmap);
         bitmap.put_Name(name_);
@@ -55,6 +57,11 @@ void ExportPsd(const IVGShape& bitmap, const std::wstring& path, const Conversio
     ActiveDocument().ExportBitmap(path, what, extras).Finish();
 }
 
+void Resample(const IVGShape& bitmap, const Conversion& how) {
+    const Legacy legacy(bitmap);
+    legacy.PassTo(bitmap.ConvertToBitmap(how.targetMode, how.dpi));
+}
+
 // The host separates an RGB picture through its colour profile when it exports it. The source goes only once
 // its replacement stands in its place.
 void ConvertRgbBitmapViaPsd(const IVGShape& source, const Conversion& how) {
@@ -66,8 +73,9 @@ void ConvertRgbBitmapViaPsd(const IVGShape& source, const Conversion& how) {
     options.put_ImportOption(false);
     ActiveDocument().ClearSelection();
     ActiveLayer().ImportEx(path, Filter::Psd, options).Finish();
+    IVGShape imported;
     try {
-        const IVGShape imported = HostApp.get_ActiveShape();
+        imported = HostApp.get_ActiveShape();
         imported.OrderFrontOf(source);
         legacy.PassTo(imported);
         source.Delete();
@@ -75,6 +83,7 @@ void ConvertRgbBitmapViaPsd(const IVGShape& source, const Conversion& how) {
         HostApp.get_SelectionRange().Delete();
         throw;
     }
+    if (legacy.Transparent()) Resample(imported, how);
 }
 
 bool PassesFilter(ImageMode mode, const std::wstring& filter) {
@@ -90,8 +99,7 @@ void ConvertBitmap(const IVGShape& shape, const Conversion& how) {
     // Line art and grey pictures print on the black plate as they are.
     if (mode == ImageMode::BlackAndWhite || mode == ImageMode::Grey) return;
     if (mode == ImageMode::Rgb) return ConvertRgbBitmapViaPsd(shape, how);
-    const Legacy legacy(shape);
-    legacy.PassTo(shape.ConvertToBitmap(how.targetMode, how.dpi));
+    Resample(shape, how);
 }
 
 void ConvertVectorColours(const IVGShape& shape, ConversionKind kind) {
