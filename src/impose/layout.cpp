@@ -20,8 +20,10 @@ int HowManyFit(double room, double piece, double gap) {
 
 }  // namespace
 
-std::optional<PageFill> FillPage(const Bounds& page, const Bounds& piece, PieceGrid gaps, bool keepDirection) {
-    if (std::abs(piece.width + gaps.gapAcross) < kHair || std::abs(piece.height + gaps.gapDown) < kHair) return {};
+std::optional<PageFill> FillPage(const Bounds& page, const Bounds& piece, PieceGrid gaps,
+                                 bool keepDirection) {
+    if (std::abs(piece.width + gaps.gapAcross) < kHair || std::abs(piece.height + gaps.gapDown) < kHair)
+        return {};
     const auto fill = [&](double width, double height) {
         gaps.across = HowManyFit(width, piece.width, gaps.gapAcross);
         gaps.down = HowManyFit(height, piece.height, gaps.gapDown);

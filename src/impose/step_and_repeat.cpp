@@ -17,8 +17,8 @@ void RepeatSelection(int count, Point step) {
 }  // namespace
 
 std::optional<PieceGrid> AutomaticCounts(const PieceGrid& gaps, bool keepDirection) {
-    const std::optional<PageFill> fill = FillPage(ActivePage().GetBoundingBox(), HostApp.get_ActiveShape().GetBoundingBox(),
-                                   gaps, keepDirection);
+    const std::optional<PageFill> fill = FillPage(
+        ActivePage().GetBoundingBox(), HostApp.get_ActiveShape().GetBoundingBox(), gaps, keepDirection);
     if (!fill) return {};
     LayoutRotation = fill->turned ? 90 : 0;
     return fill->grid;
