@@ -62,7 +62,7 @@ void UniformSizeRun(const SizeOptions& options) {
         ForEachPage([&] { ResizePage(options); });
     else
         ResizeAndPaginate(options);
-    if (options.fitPages) ActiveDocument().get_ActiveWindow().get_ActiveView().ZoomToPage();
+    if (options.fitPages) ActiveView().ZoomToPage();
 }
 
 constexpr wchar_t kFailureTag[] = L"*Size";

@@ -51,6 +51,11 @@ public:
         AddUnseenColour(name, mark + name, ink);
     }
 
+    void AddDuotoneInks(const IVGShape& shape) {
+        if (shape.get_Type() != ShapeType::Bitmap) return;
+        for (const IVGColor& ink : DuotoneInks(shape.get_Bitmap())) AddInk(ink);
+    }
+
 private:
     std::wstring NormalisedText(const IVGColor& colour, const std::wstring& name) const {
         const std::wstring text = colour.ToString();
@@ -107,7 +112,7 @@ void ScanSpotColours(ColourList& list, bool spotPlates) {
         ForEachColour(shape, sources, [&](const IVGColor& colour) {
             if (colour.get_IsSpot()) lister.AddInk(colour);
         });
-        for (const IVGColor& ink : DuotoneInks(shape)) lister.AddInk(ink);
+        lister.AddDuotoneInks(shape);
         if (tagging) TagBlackOverprint(shape, black);
     });
 }
@@ -120,7 +125,7 @@ std::wstring InkSummary(int plates, int total) {
 }
 
 void ListColoursOf(const IVGShape& shape, ColourLister& lister) {
-    for (const IVGColor& ink : DuotoneInks(shape)) lister.AddInk(ink);
+    lister.AddDuotoneInks(shape);
     ForEachColour(shape, {}, [&](const IVGColor& colour) {
         if (colour.get_IsSpot())
             return lister.AddInk(colour, colour.get_Model() == ColourModel::Spot ? L"" : kCustomInkMark);

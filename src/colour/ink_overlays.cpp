@@ -74,8 +74,7 @@ void PlaceOverlay(const IVGShape& overlay, const IVGShapeRange& artwork, bool en
 // The display mode that shows overprint has another number in version 16, and none before 14.
 void SimulateOverprint() {
     const int version = HostApp.get_MajorVersion();
-    if (version >= 14)
-        ActiveDocument().get_ActiveWindow().get_ActiveView().put_DisplayMode(version == 16 ? 4 : 5);
+    if (version >= 14) ActiveView().put_DisplayMode(version == 16 ? 4 : 5);
 }
 
 }  // namespace

@@ -77,8 +77,6 @@ void TakeOverprintBack(const IVGShape& shape, TaggedBy tool) {
     }
 }
 
-IVGColor SolidBlack() { return HostApp.CreateCMYKColor(0, 0, 0, 100); }
-
 void TagBlackOverprint(const IVGShape& shape, const IVGColor& black) {
     if (FillColour(shape).IsSame(black)) OverprintAndTag(shape, Paint::Fill, TaggedBy::Preview);
     if (HasOutline(shape) && OutlineColour(shape).IsSame(black))
@@ -90,7 +88,7 @@ void BlackOverprintPreview(bool on) {
     const BatchMode batch;
     ForEachPage([&] {
         // From inside a container the rest of the page is out of reach, and would keep its tags.
-        while (!on && EditingContainer()) ActiveDocument().get_EditedPowerClip().LeaveEditMode();
+        if (!on) LeaveContainers();
         CollectShapes(Collect::Page);
         for (const IVGShape& shape : WorkShapes)
             on ? TagBlackOverprint(shape, black) : TakeOverprintBack(shape, TaggedBy::Preview);

@@ -13,8 +13,7 @@ enum class Paint { Fill, Outline };
 void OverprintAndTag(const IVGShape& shape, Paint paint, TaggedBy tool);
 void TakeOverprintBack(const IVGShape& shape, TaggedBy tool);
 
-IVGColor SolidBlack();
-// Overprints the shape's fill and its outline where they are that black.
+// Overprints the shape's fill and its outline where they are `black`.
 void TagBlackOverprint(const IVGShape& shape, const IVGColor& black);
 // For the whole document.
 void BlackOverprintPreview(bool on);

@@ -1,16 +1,7 @@
 #include "colour/shape_colours.h"
 
-#include <algorithm>
-
 namespace brisel {
 namespace {
-
-bool HasOwnColours(ShapeType type) {
-    using enum ShapeType;
-    constexpr ShapeType kWithout[] = {Blend,    Extrude,       Contour,   Bevel,        DropShadow,
-                                      Object3D, ArtisticMedia, Connector, CustomEffect, Symbol};
-    return std::ranges::count(kWithout, type) == 0;
-}
 
 void VisitIfPresent(const IVGOutline& outline, const ColourVisitor& visit) {
     if (outline.get_Type() != OutlineType::None) visit(outline.get_Color());
@@ -25,8 +16,6 @@ void VisitCharacters(const IVGText& text, bool outlines, const ColourVisitor& vi
 }
 
 }  // namespace
-
-void OnPages(bool allPages, const std::function<void()>& work) { allPages ? ForEachPage(work) : work(); }
 
 void ForEachColouredShape(bool allPages, const std::function<void(const IVGShape&)>& work) {
     OnPages(allPages, [&] {
@@ -54,16 +43,6 @@ void ForEachColour(const IVGShape& shape, const ColourSources& sources, const Co
     // Last, so that characters which follow the shape's colours need not be changed one by one.
     if (sources.characters && shape.get_Type() == ShapeType::Text)
         VisitCharacters(shape.get_Text(), sources.outline, visit);
-}
-
-std::vector<IVGColor> DuotoneInks(const IVGShape& shape) {
-    if (shape.get_Type() != ShapeType::Bitmap || shape.get_Bitmap().get_Mode() != ImageMode::Duotone)
-        return {};
-    const IVGDuotone duotone = shape.get_Bitmap().get_Duotone();
-    std::vector<IVGColor> inks;
-    for (int ink = 1, count = duotone.get_InkCount(); ink <= count; ++ink)
-        inks.push_back(duotone.get_Ink(ink).get_Color());
-    return inks;
 }
 
 }  // namespace brisel

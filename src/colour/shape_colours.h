@@ -1,4 +1,4 @@
-// The walks that the colour tools share: over pages, over their shapes, and over a shape's colours.
+// The walks that the colour tools share: over the shapes of pages, and over a shape's colours.
 #pragma once
 
 #include <functional>
@@ -8,10 +8,7 @@
 
 namespace brisel {
 
-// On every page, or only on the active one.
-void OnPages(bool allPages, const std::function<void()>& work);
-
-// The collected shapes of those pages, except effects and symbols, whose colours belong to their parts.
+// The collected shapes that have colours of their own, on every page or only on the active one.
 void ForEachColouredShape(bool allPages, const std::function<void(const IVGShape&)>& work);
 
 struct ColourSources {
@@ -29,8 +26,5 @@ using ColourVisitor = std::function<void(const IVGColor&)>;
 
 // The colours are live: changing one changes the shape.
 void ForEachColour(const IVGShape& shape, const ColourSources& sources, const ColourVisitor& visit);
-
-// None unless the shape is a duotone bitmap.
-std::vector<IVGColor> DuotoneInks(const IVGShape& shape);
 
 }  // namespace brisel

@@ -6,6 +6,25 @@
 
 namespace brisel {
 
+void LeaveContainers() {
+    while (EditingContainer()) ActiveDocument().get_EditedPowerClip().LeaveEditMode();
+}
+
+std::vector<IVGColor> DuotoneInks(const IVGBitmap& bitmap) {
+    if (bitmap.get_Mode() != ImageMode::Duotone) return {};
+    const IVGDuotone duotone = bitmap.get_Duotone();
+    std::vector<IVGColor> inks;
+    for (int ink = 1, count = duotone.get_InkCount(); ink <= count; ++ink)
+        inks.push_back(duotone.get_Ink(ink).get_Color());
+    return inks;
+}
+
+void PutInPlaceOf(const IVGShape& shape, const IVGShape& target) {
+    shape.AlignToShape(Align::Centre, target);
+    shape.OrderFrontOf(target);
+    target.Delete();
+}
+
 std::wstring DocumentName() {
     constexpr std::wstring_view kExtension = L".cdr";
     std::wstring name = ActiveDocument().get_FileName();
@@ -72,6 +91,13 @@ bool HasOwnOutline(ShapeType type) {
     constexpr ShapeType kWithout[] = {Group,    Blend,         Ole,       Contour, Bevel,        DropShadow,
                                       Object3D, ArtisticMedia, Connector, Mesh,    CustomEffect, Symbol,
                                       Eps};
+    return std::ranges::count(kWithout, type) == 0;
+}
+
+bool HasOwnColours(ShapeType type) {
+    using enum ShapeType;
+    constexpr ShapeType kWithout[] = {Blend,    Extrude,       Contour,   Bevel,        DropShadow,
+                                      Object3D, ArtisticMedia, Connector, CustomEffect, Symbol};
     return std::ranges::count(kWithout, type) == 0;
 }
 

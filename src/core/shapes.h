@@ -12,12 +12,15 @@ namespace brisel {
 inline IVGDocument ActiveDocument() { return HostApp.get_ActiveDocument(); }
 inline IVGPage ActivePage() { return HostApp.get_ActivePage(); }
 inline IVGLayer ActiveLayer() { return HostApp.get_ActiveLayer(); }
+inline IVGActiveView ActiveView() { return HostApp.get_ActiveWindow().get_ActiveView(); }
 inline IVGPage PageAt(int index) { return ActiveDocument().get_Pages().get_Item(index); }
 inline int PageCount() { return ActiveDocument().get_Pages().get_Count(); }
 
 inline bool DocumentIsOpen() { return HostApp.get_Documents().get_Count() > 0 && ActiveDocument(); }
 inline int SelectionCount() { return HostApp.get_SelectionShape().get_Shapes().get_Count(); }
 inline bool EditingContainer() { return ActiveDocument().get_State().get_InPowerClipEdit(); }
+// However deep in containers the operator is.
+void LeaveContainers();
 
 // The top-level shapes that the operator is working on: the page's, or the edited container's.
 inline IVGShapeRange ShapesInView() {
@@ -31,6 +34,9 @@ inline IVGShapeRange AllGuides() {
 inline bool HasOutline(const IVGShape& shape) { return shape.get_Outline().get_Type() != OutlineType::None; }
 inline IVGColor FillColour(const IVGShape& shape) { return shape.get_Fill().get_UniformColor(); }
 inline IVGColor OutlineColour(const IVGShape& shape) { return shape.get_Outline().get_Color(); }
+inline IVGColor SolidBlack() { return HostApp.CreateCMYKColor(0, 0, 0, 100); }
+// None unless the bitmap is a duotone.
+std::vector<IVGColor> DuotoneInks(const IVGBitmap& bitmap);
 
 // Of a shape, a range or a page.
 template <class Object>
@@ -38,6 +44,15 @@ Bounds BoundsOf(const Object& object) {
     const IVGRect rect = object.get_BoundingRect();
     return {rect.get_X(), rect.get_Y(), rect.get_Width(), object.get_Height()};
 }
+
+// Of a shape or a range, wherever the operator has put the document's reference point.
+template <class Artwork>
+void PutTopLeftAt(const Artwork& artwork, Point corner) {
+    artwork.Move(corner.x - artwork.get_LeftX(), corner.y - artwork.get_TopY());
+}
+
+// Centres the shape on the target and stacks it where that was. The target is deleted.
+void PutInPlaceOf(const IVGShape& shape, const IVGShape& target);
 
 // As if it had not been turned.
 Bounds UprightBounds(const IVGShape& shape);
@@ -69,6 +84,8 @@ void SpreadOverPages(const IVGShapeRange& objects, int count, bool fitPages);
 
 // Effects, groups, OLE objects and symbols carry no outline of their own.
 bool HasOwnOutline(ShapeType type);
+// The colours of effects and symbols belong to their parts.
+bool HasOwnColours(ShapeType type);
 
 // The active page's top-level shapes that do not reach into it, whether locked or not.
 IVGShapeRange ShapesOffPage();
@@ -98,6 +115,12 @@ void ForEachPage(Work work) {
         else
             work();
     }
+}
+
+// On every page, or only on the active one.
+template <class Work>
+void OnPages(bool allPages, Work work) {
+    allPages ? ForEachPage(work) : work();
 }
 
 class [[nodiscard]] ContainerEditing : Scope {

@@ -6,7 +6,6 @@
 #include "colour/colour.h"
 #include "core/shapes.h"
 #include "core/strings.h"
-#include "impose/placing.h"
 #include "impose/refusal.h"
 #include "quick/quick.h"
 
@@ -53,9 +52,7 @@ void Unmirror(const IVGShape& piece) {
 IVGShape ReplaceWithCopyOf(const IVGShape& counterpart, const IVGShape& piece) {
     const IVGShape copy = counterpart.Duplicate();
     copy.Rotate(piece.get_RotationAngle() - copy.get_RotationAngle());
-    copy.AlignToShape(Align::Centre, piece);
-    copy.OrderFrontOf(piece);
-    piece.Delete();
+    PutInPlaceOf(copy, piece);
     return copy;
 }
 

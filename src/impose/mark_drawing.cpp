@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/shapes.h"
 #include "impose/colour_patches.h"
-#include "impose/placing.h"
 
 namespace brisel {
 namespace {

@@ -1,9 +1,9 @@
 #include "impose/marks.h"
 
 #include "core/messages.h"
+#include "core/shapes.h"
 #include "core/strings.h"
 #include "impose/layout.h"
-#include "impose/placing.h"
 
 namespace brisel {
 namespace {
@@ -16,8 +16,6 @@ std::wstring Annotation(const CropMarkOptions& options) {
     if (options.withDate) text += kAnnotationSpace + Today();
     return text + kAnnotationSpace + options.note;
 }
-
-IVGLayer MarksLayer() { return FindOrCreateLayer(ActivePage(), kMarksLayerName); }
 
 void FitPageTo(const IVGShapeRange& artwork) {
     const IVGPage page = ActivePage();
@@ -36,7 +34,7 @@ void MarkSelection(const CropMarkOptions& options) {
     style.annotation = Annotation(options);
     const IVGShapeRange marks =
         DrawMarks(layout, MarkPositions(layout, pieces, options.marked, style.bleed), style);
-    if (options.ownLayer) marks.MoveToLayer(MarksLayer());
+    if (options.ownLayer) marks.MoveToLayer(FindOrCreateLayer(ActivePage(), kMarksLayerName));
     if (options.grouped) marks.Group();
     if (options.fitPage) {
         marks.AddRange(selection);

@@ -109,7 +109,7 @@ void MergePagesNUp(const PageGrid& grid) {
     if (grid.columns < 1 || grid.rows < 1 || (grid.columns == 1 && grid.rows == 1))
         return ShowMessage(L"拼版数不能为1！", kHintCaption, Icon::Information);
     FillSheets(grid);
-    HostApp.get_ActiveWindow().get_ActiveView().ZoomToSelection();
+    ActiveView().ZoomToSelection();
 }
 
 void PairPagesIntoSpreads(SpreadOrder order) {

@@ -107,7 +107,7 @@ void PreparePages(const IVGShapeRange& design, const DataRun& run, int count) {
     ActiveDocument().InsertPagesSized(count - 1, false, page.get_Index(), width, height);
     page.Activate();
     page.SetSize(width, height);
-    design.Move(run.margin - design.get_LeftX(), height - run.margin - design.get_TopY());
+    PutTopLeftAt(design, {run.margin, height - run.margin});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/shapes.h"
 #include "core/strings.h"
 #include "preflight/checks.h"
 
@@ -19,15 +20,8 @@ bool IsWanted(const Subject& subject, ImageMode mode) {
     }
 }
 
-void RecordInks(const Subject& subject, const IVGDuotone& duotone) {
-    for (int ink = 1, count = duotone.get_InkCount(); ink <= count; ++ink)
-        subject.Record(Kind::SpotColour,
-                       SpotFacts{SpotFacts::Use::Duotone, duotone.get_Ink(ink).get_Color().get_Name()});
-}
-
 bool IsUnpainted(const IVGShape& shape) {
-    return shape.get_Outline().get_Type() == OutlineType::None &&
-           shape.get_Fill().get_Type() == FillType::None;
+    return !HasOutline(shape) && shape.get_Fill().get_Type() == FillType::None;
 }
 
 // Layers that come from an image editor keep the names that it gave them.
@@ -71,7 +65,8 @@ void CheckBitmap(Subject& subject) {
                             shape.get_RotationAngle()};
     if (!IsWanted(subject, facts.mode)) return;
     ++subject.results.bitmaps[facts.mode];
-    if (facts.mode == ImageMode::Duotone) RecordInks(subject, bitmap.get_Duotone());
+    for (const IVGColor& ink : DuotoneInks(bitmap))
+        subject.Record(Kind::SpotColour, SpotFacts{SpotFacts::Use::Duotone, ink.get_Name()});
 
     bool normal = true;
     const auto check = [&](Kind kind, bool found) {

@@ -6,8 +6,6 @@
 namespace brisel::preflight {
 namespace {
 
-IVGActiveView ActiveView() { return HostApp.get_ActiveWindow().get_ActiveView(); }
-
 // Looks into groups. The collector will not do: it locks every container that it passes.
 IVGShape FindByKey(std::vector<IVGShapes> lists, const ShapeKey& key) {
     while (!lists.empty()) {
@@ -24,7 +22,7 @@ IVGShape FindByKey(std::vector<IVGShapes> lists, const ShapeKey& key) {
 }  // namespace
 
 void LeavePowerClipEdit(Zoom zoom) {
-    while (EditingContainer()) ActiveDocument().get_EditedPowerClip().LeaveEditMode();
+    LeaveContainers();
     if (zoom == Zoom::ToSelection && HostApp.get_ActiveShape()) ActiveView().ZoomToSelection();
 }
 

@@ -72,7 +72,7 @@ void CheckRgbVector(Subject& subject, const Paints& paints) {
         return;
     for (const IVGColor& colour : {paints.outline, paints.fill})
         if (subject.On(Option::BlackToK) && colour.IsSame(HostApp.CreateRGBColor(0, 0, 0)))
-            subject.Fix(Option::BlackToK, [&] { colour.CopyFrom(HostApp.CreateCMYKColor(0, 0, 0, 100)); });
+            subject.Fix(Option::BlackToK, [&] { colour.CopyFrom(SolidBlack()); });
     subject.Record(Kind::RgbVector);
 }
 

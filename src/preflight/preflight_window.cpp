@@ -59,7 +59,7 @@ private:
         // A run that breaks off still shows what it has found.
         const Finally show([&] { ShowResults(settings); });
         LeavePowerClipEdit(ChosenZoom());
-        ScanPages(Ticked(kPreflightAllPagesRadio) ? Pages::All : Pages::Active, settings, results_);
+        ScanPages(Ticked(kPreflightAllPagesRadio), settings, results_);
         if (results_.incomplete) throw std::runtime_error("some shapes were not checked");
     }
 

@@ -93,12 +93,8 @@ private:
             case Contour: return subject.Record(Kind::Contour);
             case Blend: return subject.Record(Kind::Blend);
             case Symbol: return CheckSymbol(subject, container);
-            case Bevel:
-            case Object3D:
-            case ArtisticMedia:
-            case Connector:
-            case CustomEffect: return;
-            default: return CheckPainted(subject);
+            default:
+                if (HasOwnColours(type)) CheckPainted(subject);
         }
     }
 
@@ -176,11 +172,8 @@ void ScanActivePage(const CheckSettings& settings, Results& results) {
 
 }  // namespace
 
-void ScanPages(Pages pages, const CheckSettings& settings, Results& results) {
-    if (pages == Pages::All)
-        ForEachPage([&] { ScanActivePage(settings, results); });
-    else
-        ScanActivePage(settings, results);
+void ScanPages(bool allPages, const CheckSettings& settings, Results& results) {
+    OnPages(allPages, [&] { ScanActivePage(settings, results); });
 }
 
 }  // namespace brisel::preflight

@@ -5,10 +5,8 @@
 
 namespace brisel::preflight {
 
-enum class Pages { Active, All };
-
 // Checks every shape, and moves those that lie off their page to the desktop. When it throws, `results` holds
 // what was found until then.
-void ScanPages(Pages pages, const CheckSettings& settings, Results& results);
+void ScanPages(bool allPages, const CheckSettings& settings, Results& results);
 
 }  // namespace brisel::preflight

@@ -38,8 +38,7 @@ void RemoveWhiteOverprint() {
 }
 
 void RichBlackToK() {
-    const IVGColor pureBlack = HostApp.CreateCMYKColor(0, 0, 0, 100),
-                   rgbBlack = HostApp.CreateRGBColor(0, 0, 0);
+    const IVGColor pureBlack = SolidBlack(), rgbBlack = HostApp.CreateRGBColor(0, 0, 0);
     ForEachShapeInDocument([&](const IVGShape& shape) {
         for (const IVGColor& colour : {FillColour(shape), OutlineColour(shape)})
             if (IsRichBlack(colour) || colour.IsSame(rgbBlack)) colour.CopyFrom(pureBlack);

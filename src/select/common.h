@@ -8,11 +8,4 @@ namespace brisel {
 // In the order of Reach.
 inline constexpr const wchar_t* kReachNames[] = {L"整个文档", L"当前页面", L"当前选择"};
 
-// Centres the shape on the target and stacks it where that was. The target is deleted.
-inline void PutInPlaceOf(const IVGShape& shape, const IVGShape& target) {
-    shape.AlignToShape(Align::Centre, target);
-    shape.OrderFrontOf(target);
-    target.Delete();
-}
-
 }  // namespace brisel
