@@ -49,13 +49,17 @@ void Paint(Pixels& pixels, const Colour& colour) {
     }
 }
 
-Pixels ReadPixels(Fields fields) {
+Pixels ReadPixels(Fields fields, KnownPictures& known) {
     constexpr int kLongestSide = 100'000;
+    constexpr int64_t kMostFlatPixels = 400'000'000;
     const ImageMode mode = kModes[fields["mode"].Word(kModeWords)];
     const int width = fields["width"].Integer(1, kLongestSide),
               height = fields["height"].Integer(1, kLongestSide);
+    const auto colour = fields.Optional("colour");
+    if (colour && (known.flatPixels += int64_t(width) * height) > kMostFlatPixels)
+        fields.Refuse("the pictures of one colour have too many pixels");
     Pixels pixels = fields.Checked([&] { return Pixels(mode, width, height); });
-    if (const auto colour = fields.Optional("colour"))
+    if (colour)
         Paint(pixels, colour->Parsed(Colour::Parse));
     else
         Unpack(fields["samples"], pixels.samples);
@@ -101,7 +105,7 @@ std::shared_ptr<const Pixels> ReadPicture(Fields& fields, const ShapeReading& re
     const Field pixels = fields["pixels"];
     auto& pictures = reading.pictures->numbered;
     if (pixels.Value().is_number()) return pictures[pixels.Integer(0, int(pictures.size()) - 1)];
-    return pictures.emplace_back(std::make_shared<Pixels>(ReadPixels(Fields(pixels))));
+    return pictures.emplace_back(std::make_shared<Pixels>(ReadPixels(Fields(pixels), *reading.pictures)));
 }
 
 }  // namespace

@@ -66,18 +66,17 @@ std::vector<std::string> ReadTexts(const Field& list) {
     return texts;
 }
 
-}  // namespace
-
-bool IsDocument(std::string_view bytes) {
-    const size_t start = bytes.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
-    return (start != bytes.npos && bytes[start] == '{') || IsPdf(bytes) || IsForeign(bytes);
+// What is opened must be fit to save, and what is saved must open again.
+void RequireShapesInRange(const Document& document) {
+    const auto check = [](const Page& page) {
+        for (const LayerPtr& layer : page.Layers())
+            for (const ShapePtr& shape : layer->shapes) ForEachWithin(*shape, RequireInRange);
+    };
+    for (const PagePtr& page : document.Pages()) check(*page);
+    check(document.MasterPage());
 }
 
-DocumentPtr ParseDocument(std::string_view text, const std::string& folder) {
-    if (IsPdf(text)) return ParsePdf(text);
-    if (IsForeign(text))
-        throw Error(
-            "this is a file of the commercial host; the workbench opens only its own JSON documents and PDF");
+DocumentPtr ReadDocument(std::string_view text, const std::string& folder) {
     const Json json = ParseJson(text);
     Fields fields{Field(json)};
     KnownPictures pictures;
@@ -91,6 +90,22 @@ DocumentPtr ParseDocument(std::string_view text, const std::string& folder) {
         std::make_shared<Document>(pages, master ? ReadPage(Fields(*master), reading, true) : nullptr);
     if (const auto views = fields.Optional("views")) document->savedViews = ReadTexts(*views);
     fields.Finish();
+    return document;
+}
+
+}  // namespace
+
+bool IsDocument(std::string_view bytes) {
+    const size_t start = bytes.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+    return (start != bytes.npos && bytes[start] == '{') || IsPdf(bytes) || IsForeign(bytes);
+}
+
+DocumentPtr ParseDocument(std::string_view text, const std::string& folder) {
+    if (!IsPdf(text) && IsForeign(text))
+        throw Error(
+            "this is a file of the commercial host; the workbench opens only its own JSON documents and PDF");
+    const DocumentPtr document = IsPdf(text) ? ParsePdf(text) : ReadDocument(text, folder);
+    RequireShapesInRange(*document);
     return document;
 }
 
@@ -112,6 +127,7 @@ DocumentPtr OpenDocument(const std::string& path) {
 }
 
 void SaveDocument(Document& document, const std::string& path) {
+    RequireShapesInRange(document);
     WriteWholeFile(path, [&](std::ostream& file) { file << DocumentText(document); });
     document.path = FromPath(std::filesystem::absolute(ToPath(path)));
     document.history.EndStep();

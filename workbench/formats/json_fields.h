@@ -11,6 +11,8 @@ namespace workbench {
 
 using Json = nlohmann::json;
 
+inline constexpr double kLargestNumber = 1e9;
+
 Json ParseJson(std::string_view text);
 
 // One value, and the way to it from the top of the file.
@@ -24,7 +26,7 @@ public:
     [[noreturn]] void Refuse(const std::string& why) const;
 
     bool Boolean() const;
-    double Number(double least = -1e9, double most = 1e9) const;
+    double Number(double least = -kLargestNumber, double most = kLargestNumber) const;
     int Integer(int least, int most) const;
     const std::string& Text() const;
     // Its place among the words.
@@ -64,7 +66,7 @@ public:
     // These leave the value as it is when the key is missing.
     void Read(const char* key, bool& value);
     void Read(const char* key, std::string& value);
-    void Read(const char* key, double& value, double least = -1e9);
+    void Read(const char* key, double& value, double least = -kLargestNumber);
     void Finish() const;
 
 private:

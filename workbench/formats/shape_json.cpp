@@ -92,7 +92,36 @@ Json WriteShape(const Shape& shape, ShapeWriting& writing) {
     return json;
 }
 
+bool InRange(std::initializer_list<double> numbers) {
+    return std::ranges::all_of(numbers, [](double number) { return std::abs(number) <= kLargestNumber; });
+}
+
+bool InRange(Point point) { return InRange({point.x, point.y}); }
+
+bool InRange(const Box& box) { return InRange({box.left, box.bottom, box.Width(), box.Height()}); }
+
+bool InRange(const Body& body) {
+    if (const auto* text = dynamic_cast<const TextBody*>(&body))
+        return !text->Frame() || InRange(*text->Frame());
+    if (const auto* bitmap = dynamic_cast<const BitmapBody*>(&body); bitmap && !InRange(bitmap->frame))
+        return false;
+    for (const Subpath& subpath : body.path.subpaths)
+        for (const Node& node : subpath.nodes)
+            if (!InRange(node.at) || (node.curved && !(InRange(node.control1) && InRange(node.control2))))
+                return false;
+    return true;
+}
+
 }  // namespace
+
+void RequireInRange(const Shape& shape) {
+    const ShapeState& state = shape.State();
+    const Matrix& m = state.matrix;
+    if (!InRange({m.a, m.b, m.c, m.d, m.e, m.f, state.style->outline.width}) || !InRange(*state.body) ||
+        !InRange(state.rotationCentre.value_or(Point())))
+        throw Error("a shape is too large, or too far from its page");
+    m.Inverse();
+}
 
 Point ReadCorner(Fields& fields) { return {fields["x"].Number(), fields["y"].Number()}; }
 

@@ -11,6 +11,8 @@ namespace workbench {
 struct KnownPictures {
     std::vector<std::shared_ptr<const Pixels>> numbered;
     std::map<std::string, Picture> byFile;
+    // Of the pictures given as one colour, which take no room in the file however large they are.
+    int64_t flatPixels = 0;
 };
 
 struct ShapeReading {
@@ -33,5 +35,7 @@ void WriteBox(Json& json, const Box& box);
 
 void ReadShapes(const Field& field, ShapeList& list, ShapeReading reading);
 Json WriteShapes(const ShapeList& list, ShapeWriting& writing);
+// Refuses a shape that could be written but not read again.
+void RequireInRange(const Shape& shape);
 
 }  // namespace workbench

@@ -1,6 +1,9 @@
 #include "formats/render/scene.h"
 
+#include <utility>
+
 #include "formats/render/stroke.h"
+#include "geometry/error.h"
 #include "model/document.h"
 #include "model/text.h"
 
@@ -88,6 +91,17 @@ private:
         scene.marks.push_back({Kind::End});
     }
 
+    // For what paints the same shapes several times: one inside another, they multiply.
+    template <class Paint>
+    void Repeating(size_t times, const Paint& paint) {
+        constexpr size_t kMostRepeats = 100'000;
+        const size_t outer = std::exchange(repeats_, repeats_ * times);
+        if (outer > 1 && repeats_ > kMostRepeats)
+            throw Error("clipping groups or pattern transparencies are nested too deeply to be drawn");
+        paint();
+        repeats_ = outer;
+    }
+
     // Letter by letter, so that a page description can hold each glyph once.
     bool AddPlainText(const Shape& shape, const Mixing& mixing) {
         const TextBody* text = shape.As<TextBody>();
@@ -169,7 +183,9 @@ private:
 
     // A group clips to each of its members.
     void AddContents(const Shape& frame, const ShapeList& contents, const Mixing& mixing) {
-        for (const ShapePtr& member : frame.members) AddContents(*member, contents, mixing);
+        Repeating(frame.members.size(), [&] {
+            for (const ShapePtr& member : frame.members) AddContents(*member, contents, mixing);
+        });
         const Path& path = frame.State().body->Contours();
         if (!frame.members.empty() || std::ranges::none_of(path.subpaths, &Subpath::closed)) return;
         Inside(Over(Kind::Clip, &path, frame.State().matrix), [&] {
@@ -192,9 +208,11 @@ private:
         if (transparency.type == TransparencyType::Uniform) return paintAt(1 - transparency.percent / 100.0);
         if (transparency.type != TransparencyType::Pattern) return paintAt(1);
         const Pattern& pattern = *transparency.pattern;
-        for (const bool front : {false, true})
-            Inside(Squares(Kind::Clip, shape, pattern, front),
-                   [&] { paintAt((front ? pattern.front : pattern.back).ToGrey().channels[0] / 255.0); });
+        Repeating(2, [&] {
+            for (const bool front : {false, true})
+                Inside(Squares(Kind::Clip, shape, pattern, front),
+                       [&] { paintAt((front ? pattern.front : pattern.back).ToGrey().channels[0] / 255.0); });
+        });
     }
 
     Mark MaskOf(const Shape& shape) {
@@ -218,6 +236,8 @@ private:
         for (const ShapePtr& member : shape.members) box.Add(Covering(*member).Bounds());
         return RectanglePath(box.At({0, 0}), box.At({1, 1}));
     }
+
+    size_t repeats_ = 1;
 };
 
 Scene OfPage(const Page& page, bool printed) {

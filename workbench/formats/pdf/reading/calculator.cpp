@@ -41,6 +41,13 @@ Object ReadProcedure(Parser& parser, int depth) {
     return {Kind::Array, std::move(parts)};
 }
 
+// It must stand right before its operator: one that two operators could run would double the work at each
+// depth.
+Object Branch(const Object& procedure, size_t index) {
+    if (!procedure.At(index).Is(Kind::Array)) Damaged();
+    return procedure.At(index);
+}
+
 struct Machine {
     double Pop() {
         if (stack.empty()) Damaged();
@@ -62,14 +69,16 @@ struct Machine {
             if (item.Is(Kind::Number) || item.Is(Kind::Boolean))
                 stack.push_back(item.Is(Kind::Number) ? item.Number() : item.IsTrue());
             else if (item.IsWord("if"))
-                Run(Pop() != 0 ? procedure.At(i - 1) : Object());
+                Choose(Branch(procedure, i - 1), {});
             else if (item.IsWord("ifelse"))
-                Run(procedure.At(Pop() != 0 ? i - 2 : i - 1));
+                Choose(Branch(procedure, i - 2), Branch(procedure, i - 1));
             else if (!item.Is(Kind::Array))
                 Apply(item.Text());
             if (stack.size() > kTallest) Damaged();
         }
     }
+
+    void Choose(const Object& yes, const Object& no) { Run(Pop() != 0 ? yes : no); }
 
     void Apply(const std::string& word) {
         if (const auto unary = kUnary.find(word); unary != kUnary.end())

@@ -23,6 +23,24 @@ bool Overprints(const Paint& paint, const GraphicsState& state) {
     return paint.space->NamesInks() || (paint.colour.model == ColourModel::Cmyk && state.overprintSkipsZeros);
 }
 
+size_t WorkOf(const Path& path) {
+    constexpr size_t kWorkOfANode = 8;
+    size_t nodes = 0;
+    for (const Subpath& subpath : path.subpaths) nodes += subpath.nodes.size();
+    return nodes * kWorkOfANode;
+}
+
+// Part by part, for a short line can be a great many dashes with round ends.
+Path CoveredBy(const Path& line, const Outline& pen, double tolerance, Known& known) {
+    Path area{.nonZero = true};
+    for (const Subpath& subpath : line.subpaths) {
+        Path part = StrokedArea({{subpath}}, pen, tolerance);
+        known.Spend(WorkOf(part));
+        std::ranges::move(part.subpaths, std::back_inserter(area.subpaths));
+    }
+    return area;
+}
+
 Path Dashed(const Path& path, const Numbers& dashes, double phase, double tolerance, Known& known) {
     double period = 0;
     for (const double dash : dashes) period += 2 * dash;
@@ -57,7 +75,7 @@ void Known::Spend(size_t work) {
 void Painter::Add(const ShapePtr& shape, const Paint& paint, bool overprints, const GraphicsState& state,
                   const Clip::Ptr& clip) {
     constexpr size_t kWorkOfAShape = 200;
-    known.Spend(kWorkOfAShape + (blended_ ? blended_->size() : 0));
+    known.Spend(kWorkOfAShape + WorkOf(shape->State().body->path) + (blended_ ? blended_->size() : 0));
     if (blended_) {
         const Box box = shape->Bounds().Grown(shape->Look().outline.width / 2);
         if (std::ranges::any_of(*blended_, [&](const Box& other) { return other.Overlaps(box); }))
@@ -110,10 +128,12 @@ void Painter::Stroke(const Path& path, const GraphicsState& state) {
     const bool even =
         std::abs(std::hypot(m.a, m.b) - scale) + std::abs(std::hypot(m.c, m.d) - scale) < scale * 0.001;
     if (!even || state.stroke.pattern) {
-        const Path area =
-            StrokedArea(state.dashes.empty() ? path.Transformed(m.Inverse()) : own, pen, kTolerance / scale);
+        const Path area = CoveredBy(state.dashes.empty() ? path.Transformed(m.Inverse()) : own, pen,
+                                    kTolerance / scale, known);
         return Fill(area.Transformed(m), state.stroke, state);
     }
+    // Dashes are paid for by their area, which is what measuring and drawing them will take.
+    if (!state.dashes.empty()) CoveredBy(own, pen, kTolerance / scale, known);
     if ((pen.width *= scale) > 1e6) Damaged();
     pen.colour = state.stroke.colour;
     const ShapePtr shape = FigureOf(state.dashes.empty() ? path : own.Transformed(m), {.outline = pen});
@@ -132,6 +152,7 @@ void Painter::Shade(const Object& object, const Object& resources, const Graphic
 
 void Painter::Image(const Object& image, bool shared, const Object& resources, const GraphicsState& state) {
     constexpr double kSlack = 0.005;
+    constexpr size_t kPixelsForAUnitOfWork = 2;
     const Matrix& m = state.toPage;
     const bool stencil = image["ImageMask"].IsTrue();
     if (stencil && state.fill.pattern) Refuse("a stencil that is painted with a pattern");
@@ -142,6 +163,8 @@ void Painter::Image(const Object& image, bool shared, const Object& resources, c
     std::shared_ptr<const Pixels> once;
     auto& pixels = shared ? known.images[{image.Identity(), stencil ? state.fill.colour.Text() : ""}] : once;
     if (!pixels) pixels = std::make_shared<Pixels>(ReadImage(image, resources, state.fill.colour));
+    // An inline image is unpacked anew each time that its form or tile is placed.
+    if (!shared) known.Spend(pixels->Count() / kPixelsForAUnitOfWork);
 
     const auto body = std::make_shared<BitmapBody>(pixels, frame);
     const Matrix toPage = Matrix::Scaling(1 / frame.right, 1 / frame.top).Then(m);
