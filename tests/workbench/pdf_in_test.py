@@ -56,6 +56,19 @@ class PdfIn(FileTest):
         self.assertEqual([shape.fill for shape in shapes if shape.page == 2],
                          ["SPOT,10/30/100/0,Gold Foil,40", "CMYK,USER,10,20,30,40,0", "GRAY,USER,51"])
 
+    def test_overprint_blanks_the_plates_that_pdf_says(self):
+        look = "/DeviceCMYK<</FunctionType 2/Domain[0 1]/N 1/C0[0 0 0 0]/C1[0 0 1 0]>>]"
+        resources = (f"/ColorSpace<</Gold[/Separation/Gold{look}/Cyan[/Separation/Cyan{look}>>"
+                     "/ExtGState<</On<</OP true>>/One<</OPM 1>>>>")
+        (self.folder / "a.pdf").write_text(handmade(
+            "1 1 0 0 k 0 0 100 50 re f /On gs /Gold cs 0 0 100 50 re f 0 0 0 1 k 0 0 25 50 re f "
+            "/One gs 25 0 25 50 re f 0 g 50 0 25 50 re f /Cyan cs 0 scn 75 0 25 50 re f", resources))
+        self.play("open a.pdf\nexport b.pdf\nopen b.pdf\nexport c.pdf")
+        for name in "b.pdf", "c.pdf":
+            plates = self.plates(name)
+            for x, inks in (4, dict(Black=100)), (13, dict(Cyan=100, Magenta=100, Black=100)), (22, dict(Black=100)), (31, dict(Magenta=100)):
+                self.assertInks(plates, x, 9, Gold=100, **inks)
+
     def test_a_page_is_cropped_and_turned(self):
         (self.folder / "a.pdf").write_text(handmade("0 0 36 18 re f", keys="/CropBox[18 0 90 36]/Rotate 90"))
         result = self.play("open a.pdf\nlist")

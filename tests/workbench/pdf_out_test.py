@@ -56,6 +56,18 @@ class PdfOut(FileTest):
         self.tool("pdftoppm", "-r", "254", "-png", "-singlefile", "rgb.pdf", "rgb")
         self.assertNear(self.picture("rgb.png").at(5, 5), (138, 122, 107))
 
+    def test_merge_mode_10_hides_an_ink_in_the_picture_and_on_the_plates(self):
+        def overlay(x, ink):
+            return rectangle(x, 0, 10, 10, ink, transparency={"uniform": 0, "merge": "removeInks"})
+
+        self.document("a.cdr", page([rectangle(0, 0, 20, 10, cmyk(40, 20, 0, 0)), rectangle(0, 0, 20, 10, RED + "100", overprintFill=True),
+                                     overlay(0, RED + "100"), overlay(10, cmyk(100, 0, 0, 0))], 20, 10))
+        self.play("open a.cdr\nexport a.pdf\nexport a.tif 254")
+        plates, picture = self.plates("a.pdf"), self.picture("a.tif", "cmyk")
+        self.assertInks(plates, 5, 5, Cyan=40, Magenta=20)
+        self.assertInks(plates, 15, 5, Magenta=20, Warm_Red=100)
+        self.assertNear(picture.at(5, 5) + picture.at(15, 5), (102, 51, 0, 0, 0, 235, 204, 0))
+
     def test_a_failed_export_leaves_the_old_file_and_no_other(self):
         self.document("a.cdr", page([rectangle(0, 0, 9, 9, {"fountain": "linear", "stops": [
             f"SPOT,0/0/0/50,Ink {i},100" for i in range(17)]})]))

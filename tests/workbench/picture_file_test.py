@@ -95,7 +95,10 @@ class PictureFiles(FileTest):
         bmp[18:26] = (100_000).to_bytes(4, "little") * 2
         (self.folder / "huge.bmp").write_bytes(bmp)
         self.tool("convert", "rose:", "-colorspace", "Lab", "lab.tif")
-        cases = [(f"cut.{kind}", "cut short") for kind in ("jpg", "png", "bmp", "tif", "psd")]
+        psd, spot = (self.folder / "whole.psd").read_bytes(), b"8BIM\x04\x35\0\0\0\0\0\x11" + bytes(16) + b"\2\0"
+        size = int.from_bytes(psd[30:34], "big") + len(spot)
+        (self.folder / "spot.psd").write_bytes(psd[:30] + size.to_bytes(4, "big") + spot + psd[34:])
+        cases = [("spot.psd", "spot channel")] + [(f"cut.{kind}", "cut short") for kind in ("jpg", "png", "bmp", "tif", "psd")]
         for name, reason in cases + [("huge.bmp", "too large"), ("lab.tif", "convert"), ("a.cdr", "no JPEG"), ("none.png", "cannot read")]:
             self.document("a.cdr", page([placed(name)]))
             self.assertRegex(self.refusal("open a.cdr"), f"{name}.*{reason}|{reason}.*{name}")

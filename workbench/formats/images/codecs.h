@@ -27,5 +27,7 @@ void WriteTiff(std::ostream& out, const RasterStream& picture);
 // JPEG files also keep their resolution in a TIFF directory, or among PSD's resources.
 void ReadTiffResolution(std::string_view file, Raster& raster);
 void ReadPsdResolution(std::string_view resources, Raster& raster);
+// TIFF files name their spot channels among PSD's resources too.
+void RefuseSpotChannels(std::string_view resources);
 
 }  // namespace workbench

@@ -28,15 +28,6 @@ std::string_view FindResource(std::string_view resources, int wanted) {
     return {};
 }
 
-void RefuseSpotChannels(std::string_view resources) {
-    constexpr size_t kFirstKind = 16, kEntrySize = 13;
-    constexpr char kSpot = 2;
-    const std::string_view kinds = FindResource(resources, kChannelKindsResource);
-    for (size_t at = kFirstKind; at < kinds.size(); at += kEntrySize)
-        if (kinds[at] == kSpot)
-            throw Error("the picture has a spot channel, which would be lost; merge it first");
-}
-
 ImageMode ModeOf(int mode, int depth) {
     if (mode > kCmyk) throw Error("only bitmap, grey, indexed, RGB and CMYK PSD can be read");
     if (mode == kBitmap ? depth != 1 : depth != 8 && depth != 16)
@@ -141,6 +132,15 @@ std::string Header(const RasterFormat& format) {
 }
 
 }  // namespace
+
+void RefuseSpotChannels(std::string_view resources) {
+    constexpr size_t kFirstKind = 16, kEntrySize = 13;
+    constexpr char kSpot = 2;
+    const std::string_view kinds = FindResource(resources, kChannelKindsResource);
+    for (size_t at = kFirstKind; at < kinds.size(); at += kEntrySize)
+        if (kinds[at] == kSpot)
+            throw Error("the picture has a spot channel, which would be lost; merge it first");
+}
 
 void ReadPsdResolution(std::string_view resources, Raster& raster) {
     const ByteReader density(FindResource(resources, kResolutionResource));

@@ -31,8 +31,9 @@ enum Tag {
     kTileSizes = 325,
     kExtraSamples = 338,
     kSampleFormat = 339,
+    kResources = 34377,
 };
-enum Type { kByte = 1, kShort = 3, kLong = 4, kFraction = 5 };
+enum Type { kByte = 1, kShort = 3, kLong = 4, kFraction = 5, kUndefined = 7 };
 enum Compression { kPlain = 1, kFax = 4, kLzw = 5, kDeflate = 8, kPackBits = 32773, kOldDeflate = 32946 };
 enum Photometric { kWhiteIsZero = 0, kBlackIsZero = 1, kRgb = 2, kIndexed = 3, kInks = 5 };
 enum Extra { kPremultipliedAlpha = 1, kAlpha = 2 };
@@ -41,7 +42,7 @@ enum Unit { kPerInch = 2, kPerCentimetre = 3 };
 using Numbers = std::vector<uint32_t>;
 
 // Of one number; a fraction is two.
-int SizeOf(int type) { return type == kByte ? 1 : type == kShort ? 2 : 4; }
+int SizeOf(int type) { return type == kByte || type == kUndefined ? 1 : type == kShort ? 2 : 4; }
 
 class Directory {
 public:
@@ -255,6 +256,8 @@ void ReadTiffResolution(std::string_view file, Raster& raster) {
 
 Raster ReadTiff(std::string_view file) {
     const Directory tags(file);
+    const Numbers resources = tags.All(kResources);
+    RefuseSpotChannels(std::string(resources.begin(), resources.end()));
     Raster raster = Raster::Blank(ReadFormat(tags), file.size());
     Pieces(tags, raster).Read();
     if (tags.One(kPhotometric) == kIndexed) ApplyPalette(raster, ReadPalette(tags.All(kColourMap)));

@@ -18,9 +18,38 @@ Path PathOf(const Box& box, const Matrix& matrix) {
 // Whether anything drawn through it keeps an area.
 bool Shows(const Matrix& matrix) { return std::abs(matrix.Determinant()) > 1e-18; }
 
-// The workbench's overprint leaves alone each plate on which a colour has nothing.
-bool Overprints(const Paint& paint, const GraphicsState& state) {
-    return paint.space->NamesInks() || (paint.colour.model == ColourModel::Cmyk && state.overprintSkipsZeros);
+// The workbench's overprint leaves alone each plate on which a colour has nothing, whereas PDF's may blank
+// it.
+Blanked BlankedBy(const Paint& paint, const GraphicsState& state) {
+    const ColourSpace& space = paint.space->base ? *paint.space->base : *paint.space;
+    Blanked blanked{.allProcess = !space.NamesInks() &&
+                                  !(space.kind == ColourSpace::Kind::Cmyk && state.overprintSkipsZeros)};
+    const Colour process = paint.colour.ink.empty() ? paint.colour.ToCmyk() : Colour();
+    for (int plate = 0; plate < 4; ++plate) {
+        const bool named = std::ranges::any_of(
+            space.inks, [&](const Colour& ink) { return ink.ink.empty() && ink.channels[plate] > 0; });
+        blanked.plates[plate] = (named || blanked.allProcess) && process.channels[plate] == 0 ? 100 : 0;
+    }
+    return blanked;
+}
+
+constexpr Blanked kAllProcess{{100, 100, 100, 100}, true};
+
+bool HasSpots(const Shape& shape) {
+    std::vector<Colour> colours =
+        shape.As<BitmapBody>() ? shape.As<BitmapBody>()->pixels->inks : shape.Look().fill.Colours();
+    colours.push_back(shape.Look().outline.colour);
+    return !std::ranges::all_of(colours, &std::string::empty, &Colour::ink);
+}
+
+// A shape that takes those inks out from beneath another.
+ShapePtr EraserFor(const Shape& shape, const Blanked& blanked) {
+    const Colour inks{ColourModel::Cmyk, blanked.plates};
+    Style style = shape.Look();
+    style.outline.colour = inks;
+    if (!style.outline.Present()) style.fill = Fill::Uniform(inks);
+    style.transparency.type = TransparencyType::Uniform, style.transparency.mergeMode = MergeMode::RemoveInks;
+    return FigureOf(shape.Contours(), std::move(style));
 }
 
 size_t WorkOf(const Path& path) {
@@ -72,8 +101,8 @@ void Known::Spend(size_t work) {
     if ((workLeft -= int64_t(work)) < 0) throw Error("the PDF is too complex");
 }
 
-void Painter::Add(const ShapePtr& shape, const Paint& paint, bool overprints, const GraphicsState& state,
-                  const Clip::Ptr& clip) {
+void Painter::Add(const ShapePtr& shape, const Paint& paint, const Blanked& blanked,
+                  const GraphicsState& state, const Clip::Ptr& clip) {
     constexpr size_t kWorkOfAShape = 200;
     known.Spend(kWorkOfAShape + WorkOf(shape->State().body->path) + (blended_ ? blended_->size() : 0));
     if (blended_) {
@@ -87,8 +116,14 @@ void Painter::Add(const ShapePtr& shape, const Paint& paint, bool overprints, co
     if (percent > 0 || merge != MergeMode::Normal)
         shape->EditStyle().transparency = {
             .type = TransparencyType::Uniform, .percent = percent, .mergeMode = merge};
-    shape->Set(shape->Look().outline.Present() ? &ShapeState::overprintOutline : &ShapeState::overprintFill,
-               paint.overprint && overprints);
+    // Replacing all the process inks differs from knocking out only where there are others.
+    if (paint.overprint && (!blanked.allProcess || spotsPainted_)) {
+        if (std::ranges::max(blanked.plates) > 0) collage.Add(EraserFor(*shape, blanked), clip);
+        shape->Set(
+            shape->Look().outline.Present() ? &ShapeState::overprintOutline : &ShapeState::overprintFill,
+            true);
+    }
+    spotsPainted_ = spotsPainted_ || HasSpots(*shape);
     collage.Add(shape, clip);
 }
 
@@ -102,14 +137,14 @@ void Painter::Fill(Path path, const Paint& paint, const GraphicsState& state) {
     if (!paint.pattern) {
         if (paint.colour != Colour())
             Add(FigureOf(std::move(path), {workbench::Fill::Uniform(paint.colour)}), paint,
-                Overprints(paint, state), state, state.clip);
+                BlankedBy(paint, state), state, state.clip);
     } else if (paint.pattern["PatternType"].Number() == kTiling) {
         Tile(path, paint, state);
     } else {
         const Shading shading(paint.pattern["Shading"], {});
         Clip::Ptr clip = state.clip;
         const ShapePtr shape = shading.Fill(path, paint.patternToPage, clip);
-        Add(shape, paint, shading.NamesInks(), state, clip);
+        Add(shape, paint, shading.NamesInks() ? Blanked() : kAllProcess, state, clip);
     }
 }
 
@@ -138,7 +173,7 @@ void Painter::Stroke(const Path& path, const GraphicsState& state) {
     pen.colour = state.stroke.colour;
     const ShapePtr shape = FigureOf(state.dashes.empty() ? path : own.Transformed(m), {.outline = pen});
     if (pen.colour != Colour() && !shape->Bounds().Empty())
-        Add(shape, state.stroke, Overprints(state.stroke, state), state, state.clip);
+        Add(shape, state.stroke, BlankedBy(state.stroke, state), state, state.clip);
 }
 
 void Painter::Shade(const Object& object, const Object& resources, const GraphicsState& state) {
@@ -147,7 +182,7 @@ void Painter::Shade(const Object& object, const Object& resources, const Graphic
     if (!Shows(state.toPage) || frame.Bounds().Empty()) return;
     Clip::Ptr clip = state.clip->IsMask() ? state.clip : state.clip->outer;
     const ShapePtr shape = shading.Fill(frame.Contours(), state.toPage, clip);
-    Add(shape, state.fill, shading.NamesInks(), state, clip);
+    Add(shape, state.fill, shading.NamesInks() ? Blanked() : kAllProcess, state, clip);
 }
 
 void Painter::Image(const Object& image, bool shared, const Object& resources, const GraphicsState& state) {
@@ -175,11 +210,14 @@ void Painter::Image(const Object& image, bool shared, const Object& resources, c
     if (cropped) body->path = crop;
     const ShapePtr shape = Shape::Make(body);
     shape->Transform(toPage);
-    const bool overprints =
-        stencil ? Overprints(state.fill, state)
-                : pixels->Channels() > 1 ||
-                      (state.fill.overprint && ColourSpace::Read(image["ColorSpace"], resources).NamesInks());
-    Add(shape, state.fill, overprints, state, cropped ? state.clip->outer : state.clip);
+    // An eraser would not follow a picture's own opacity.
+    const int cmy = pixels->alpha.empty() ? 100 : 0;
+    // A picture in colour replaces all the process inks here too.
+    const bool plainGrey = state.fill.overprint && pixels->Channels() == 1 &&
+                           !(stencil ? !BlankedBy(state.fill, state).allProcess
+                                     : ColourSpace::Read(image["ColorSpace"], resources).NamesInks());
+    Add(shape, state.fill, plainGrey ? Blanked{{cmy, cmy, cmy, 0}, true} : Blanked(), state,
+        cropped ? state.clip->outer : state.clip);
 }
 
 void Painter::Run(const Object& stream, const Object& resources, GraphicsState state) {

@@ -46,6 +46,13 @@ struct Known {
     std::map<std::pair<const void*, std::string>, std::shared_ptr<const Pixels>> images;
 };
 
+// The process plates that an overprinting paint leaves without ink, each 100 or 0.
+struct Blanked {
+    std::array<int, 4> plates = {};
+    // Whether it replaces all four.
+    bool allProcess = false;
+};
+
 class Painter {
 public:
     explicit Painter(Known& known, int depth = 0) : known(known), depth_(depth) {}
@@ -66,10 +73,11 @@ private:
     void Fill(Path path, const Paint& paint, const GraphicsState& state);
     void Tile(const Path& area, const Paint& paint, GraphicsState state);
     void Run(const Object& stream, const Object& resources, GraphicsState state);
-    void Add(const ShapePtr& shape, const Paint& paint, bool overprints, const GraphicsState& state,
+    void Add(const ShapePtr& shape, const Paint& paint, const Blanked& blanked, const GraphicsState& state,
              const Clip::Ptr& clip);
 
     int depth_;
+    bool spotsPainted_ = false;
     // Inside a group that is blended as a whole: what it has painted so far.
     std::vector<Box>* blended_ = nullptr;
 };
