@@ -70,7 +70,6 @@ public:
     IVGRasterExportOptions CreateRasterExportOptions() const {
         return Call<IVGRasterExportOptions>(L"CreateRasterExportOptions");
     }
-    HostObject CreateScratchPoint() const { return Call<HostObject>(L"Method82", 0.0, 0.0); }
 };
 
 // Set from load to unload.

@@ -28,9 +28,8 @@ public:
     void Delete() const { Call(L"Delete"); }
     void RefreshPage() const { Call(L"RefreshPage"); }
 
-    // The page's own layers; AllLayers has the master page's too.
+    // Without the master page's.
     IVGLayers get_Layers() const { return Get<IVGLayers>(L"Layers"); }
-    IVGLayers get_AllLayers() const { return Get<IVGLayers>(L"AllLayers"); }
     IVGLayer get_ActiveLayer() const { return Get<IVGLayer>(L"ActiveLayer"); }
     IVGLayer get_DesktopLayer() const { return Get<IVGLayer>(L"DesktopLayer"); }
     IVGLayer get_GridLayer() const { return Get<IVGLayer>(L"GridLayer"); }
@@ -50,9 +49,7 @@ public:
     void UnlockAllShapes() const { Call(L"Method43"); }
 };
 
-class IVGPages : public HostCollection<IVGPages, IVGPage> {
-public:
-};
+class IVGPages : public HostCollection<IVGPages, IVGPage> {};
 
 class IVGActiveView : public HostObject {
 public:
@@ -93,10 +90,7 @@ public:
     // Without its folder; empty until the document has been saved.
     std::wstring get_FileName() const { return Get<std::wstring>(L"FileName"); }
     IVGPages get_Pages() const { return Get<IVGPages>(L"Pages"); }
-    IVGPage get_ActivePage() const { return Get<IVGPage>(L"ActivePage"); }
     IVGPage get_MasterPage() const { return Get<IVGPage>(L"MasterPage"); }
-    IVGLayer get_ActiveLayer() const { return Get<IVGLayer>(L"ActiveLayer"); }
-    IVGShape get_ActiveShape() const { return Get<IVGShape>(L"ActiveShape"); }
     IVGWindow get_ActiveWindow() const { return Get<IVGWindow>(L"ActiveWindow"); }
     IVGViews get_Views() const { return Get<IVGViews>(L"Views"); }
     IVGDocumentState get_State() const { return Get<IVGDocumentState>(L"State"); }

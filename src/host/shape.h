@@ -79,7 +79,6 @@ public:
     double get_Height() const { return Get<double>(L"Height"); }
     double get_LeftX() const { return Get<double>(L"LeftX"); }
     double get_TopY() const { return Get<double>(L"TopY"); }
-    double get_PositionY() const { return Get<double>(L"PositionY"); }
     IVGRect get_BoundingRect() const { return Get<IVGRect>(L"BoundingRect"); }
     IVGShapes get_Shapes() const { return Get<IVGShapes>(L"Shapes"); }
     Point GetPosition() const {
@@ -151,7 +150,6 @@ public:
     IVGShape get_ParentGroup() const { return Get<IVGShape>(L"ParentGroup"); }
     IVGShape get_PowerClipParent() const { return Get<IVGShape>(L"PowerClipParent"); }
 
-    double get_PositionX() const { return Get<double>(L"PositionX"); }
     double get_RotationAngle() const { return Get<double>(L"RotationAngle"); }
     double get_RotationCenterX() const { return Get<double>(L"RotationCenterX"); }
     void put_RotationCenterX(double value) const { Put(L"RotationCenterX", value); }
@@ -198,13 +196,12 @@ public:
     IVGShape get_LeadShape() const { return Get<IVGShape>(L"LeadShape"); }
     void Add(const IVGShape& shape) const { Call(L"Add", shape); }
     void AddRange(const IVGShapeRange& range) const { Call(L"AddRange", range); }
-    void Remove(int index) const { Call(L"Remove", index); }
     void RemoveRange(const IVGShapeRange& range) const { Call(L"RemoveRange", range); }
     void RemoveAll() const { Call(L"RemoveAll"); }
 
     double get_RightX() const { return Get<double>(L"RightX"); }
     double get_BottomY() const { return Get<double>(L"BottomY"); }
-    // These three align each shape by itself.
+    // These two align each shape by itself.
     void AlignToPoint(Align align, double x, double y) const {
         Call(L"AlignToPoint", align, x, y, kAlignTextByBounds);
     }

@@ -59,8 +59,6 @@ public:
 class IVGFountainFill : public HostObject {
 public:
     FountainType get_Type() const { return Get<FountainType>(L"Type"); }
-    IVGColor get_StartColor() const { return Get<IVGColor>(L"StartColor"); }
-    IVGColor get_EndColor() const { return Get<IVGColor>(L"EndColor"); }
     IVGFountainColors get_Colors() const { return Get<IVGFountainColors>(L"Colors"); }
 };
 

@@ -10,7 +10,6 @@ class IVGTextRanges;
 class IVGTextRange : public HostObject {
 public:
     IVGTextRanges get_Characters() const;
-    int get_Start() const { return Get<int>(L"Start"); }
     std::wstring get_Text() const { return Get<std::wstring>(L"Text"); }
     void put_Text(std::wstring_view value) const { Put(L"Text", value); }
     std::wstring get_Font() const { return Get<std::wstring>(L"Font"); }
@@ -30,8 +29,6 @@ public:
 
 class IVGTextRanges : public HostCollection<IVGTextRanges, IVGTextRange> {
 public:
-    using HostCollection::get_Item;
-    IVGTextRange get_Item(int index, int count) const { return Get<IVGTextRange>(L"Item", index, count); }
     IVGTextRange get_First() const { return Get<IVGTextRange>(L"First"); }
     IVGTextRange get_All() const { return Get<IVGTextRange>(L"All"); }
 };

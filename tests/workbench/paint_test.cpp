@@ -26,7 +26,7 @@ TEST_F(Paint, BothHostVersionsReachEveryStopOnce) {
         EXPECT_EQ(fountain.get_Colors().get_Count(), count);
         EXPECT_EQ(FountainStops(fountain).size(), 3u);
     }
-    ExpectOneUndoStep([&] { fountain.get_EndColor().ConvertToCMYK(); });
+    ExpectOneUndoStep([&] { FountainStops(fountain).back().ConvertToCMYK(); });
     EXPECT_EQ(shape->Look().fill.fountain->stops[2], (FountainStop{100, Colour::Cmyk(100, 100, 0, 0)}));
     EXPECT_EQ(twin->Look().fill.fountain->stops[2].colour, Colour::Rgb(0, 0, 255));
 }

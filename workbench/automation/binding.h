@@ -157,7 +157,7 @@ constexpr Member Method(const char* name, Lambda) {
 
 void AddMembers(const std::type_info& type, const char* interfaceName, std::initializer_list<Member> members);
 
-// Gives each of the types these members. Two members may share a name when their argument counts differ.
+// Gives each of the types these members.
 template <class... Types>
 struct Table {
     Table(const char* interfaceName, std::initializer_list<Member> members) {

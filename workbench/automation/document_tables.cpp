@@ -41,10 +41,7 @@ void DeleteView(const SavedView& view) {
 const Table<Document> documentTable("Document", {
     Get("FileName", [](Document& document) { return FromPath(ToPath(document.path).filename()); }),
     Get("Pages", [](Document& document) { return PageCollection(document); }),
-    Get("ActivePage", [](Document& document) { return document.ActivePage().shared_from_this(); }),
     Get("MasterPage", [](Document& document) { return document.MasterPage().shared_from_this(); }),
-    Get("ActiveLayer", [](Document& document) { return LayerObject::ActiveOn(document.ActivePage()); }),
-    Get("ActiveShape", [](Document& document) { return document.ActiveShape(); }),
     Get("ActiveWindow", [](Document& document) { return DocumentWindow(document); }),
     Get("Views", [](Document& document) { return SavedViews(document); }),
     Get("State", [](Document& document) { return DocumentState(document); }),

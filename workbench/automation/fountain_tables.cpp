@@ -59,8 +59,6 @@ const Table<Live<Transparency>> transparencyTable({
 
 const Table<LiveFountain> fountainTable("FountainFill", {
     Get("Type", [](LiveFountain& fountain) { return fountain->type; }),
-    Get("StartColor", [](LiveFountain& fountain) { return StopColour(fountain, 0); }),
-    Get("EndColor", [](LiveFountain& fountain) { return StopColour(fountain, fountain->stops.size() - 1); }),
     Get("Colors", [](LiveFountain& fountain) { return Stops{fountain}; }),
 });
 

@@ -9,17 +9,9 @@ namespace {
 
 struct LayerCollection {
     // Front first.
-    std::vector<LayerPtr> Items() const {
-        std::vector<LayerPtr> layers = page->Layers();
-        const Document* document = page->InDocument();
-        if (withMaster && document && page.get() != &document->MasterPage())
-            std::ranges::copy(document->MasterPage().Layers(), std::back_inserter(layers));
-        std::ranges::reverse(layers);
-        return layers;
-    }
+    std::vector<LayerPtr> Items() const { return {page->Layers().rbegin(), page->Layers().rend()}; }
 
     PagePtr page;
-    bool withMaster;
 };
 
 bool IsMaster(const Page& page) { return &page == &page.InDocument()->MasterPage(); }
@@ -92,8 +84,7 @@ const Table<Page> pageTable("Page", {
     }),
     Method("RefreshPage", [](Page&) { Server::Current().surroundings.Repaint(); }),
 
-    Get("Layers", [](PagePtr page) { return LayerCollection{page, false}; }),
-    Get("AllLayers", [](PagePtr page) { return LayerCollection{page, true}; }),
+    Get("Layers", [](PagePtr page) { return LayerCollection{page}; }),
     Get("ActiveLayer", [](Page& page) { return LayerObject::ActiveOn(page); }),
     Get("DesktopLayer", [](Page& page) { return SpecialLayer(page, LayerKind::Desktop); }),
     Get("GridLayer", [](Page& page) { return SpecialLayer(page, LayerKind::Grid); }),

@@ -100,9 +100,6 @@ const Table<Range> rangeTable("ShapeRange", {
     Method("AddRange", [](Range& range, Artwork other) {
         for (const ShapePtr& shape : other) range.Add(shape);
     }),
-    Method("Remove", [](Range& range, int index) {
-        range.Remove({range.Items()[PlaceOf(index, range.Items().size())]});
-    }),
     Method("RemoveRange", [](Range& range, Artwork other) { range.Remove(other); }),
     Method("RemoveAll", [](Range& range) { range = Range(); }),
 

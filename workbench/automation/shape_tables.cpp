@@ -53,8 +53,6 @@ const Table<Shape, Range, ShapeSet> artworkTable({
     Get("RightX", [](Artwork art) { return Edge(art, {1, 1}).x; }),
     Get("TopY", [](Artwork art) { return Edge(art, {1, 1}).y; }),
     Get("BoundingRect", [](Artwork art) { return Rect(BoundsOf(art)); }),
-    Get("PositionX", [](Artwork art) { return ToCaller(Position(art)).x; }),
-    Get("PositionY", [](Artwork art) { return ToCaller(Position(art)).y; }),
     Method("GetPosition", [](Artwork art, double& x, double& y) { ToCaller(Position(art), x, y); }),
     Method("GetBoundingBox", [](Artwork art, double& x, double& y, double& width, double& height, bool withOutline) {
         if (withOutline) throw Error("bounds that include the outline are not offered");

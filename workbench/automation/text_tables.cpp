@@ -46,9 +46,9 @@ struct TextRange : TextObject {
 
 struct Characters : TextRange {
     size_t Count() const { return Within().end - Within().start; }
-    TextRange Some(int index, int count) const {
+    TextRange Item(int index) const {
         const size_t start = span.start + PlaceOf(index, Count());
-        return {*this, {start, start + std::max(count, 0)}};
+        return {*this, {start, start + 1}};
     }
 };
 
@@ -135,15 +135,13 @@ const Table<Story> storyTable("TextStory", {
 
 const Table<Characters> charactersTable("TextRanges", {
     Get("Count", [](Characters& all) { return all.Count(); }),
-    Get("Item", [](Characters& all, int index) { return all.Some(index, 1); }),
-    Get("Item", [](Characters& all, int index, int count) { return all.Some(index, count); }),
+    Get("Item", [](Characters& all, int index) { return all.Item(index); }),
     Get("First", [](Characters& all) { return TextRange{all, {all.span.start, all.span.start + 1}}; }),
     Get("All", [](Characters& all) { return TextRange(all); }),
 });
 
 const Table<TextRange> rangeTable("TextRange", {
     Get("Characters", [](TextRange& range) { return Characters{range}; }),
-    Get("Start", [](TextRange& range) { return range.Within().start; }),
     Get("Text", [](TextRange& range) { return FromUnits(range.Text()); }),
     Put("Text", [](TextRange& range, std::string text) { SetText(range, ToUnits(text)); }),
     Get("Font", [](TextRange& range) { return range.Format().font; }),
