@@ -7,6 +7,8 @@
 
 namespace brisel {
 
+class IVGShape;
+
 enum class GridOrder { None, Z, S, N };
 
 // What the reading order takes from the distribute and align window. The defaults are a closed window's.
@@ -24,6 +26,8 @@ DistributionValues ReadDistributionValues();
 
 // Names a shape that distribute and align has turned; its data value is the angle.
 inline constexpr wchar_t kTurnedName[] = L"kx";
+// The angle is absolute: a shape that an earlier run turned is turned back first.
+void TurnAndTag(const IVGShape& shape, const std::wstring& angle);
 
 void OpenDistributeAlign();
 void OpenPathDistribution();

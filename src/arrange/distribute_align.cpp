@@ -45,15 +45,6 @@ Row Ordered(const IVGShapeRange& shapes, Axis axis) {
     return row;
 }
 
-// The angle is absolute: a shape that an earlier run turned is turned back first.
-void TurnAndTag(const IVGShape& shape, const std::wstring& angle) {
-    const IVGShapeData data = shape.get_Data();
-    if (shape.get_Name() == kTurnedName) shape.Rotate(-ParseNumber(data.get_Value()));
-    shape.Rotate(ParseNumber(angle));
-    shape.put_Name(kTurnedName);
-    data.put_Value(angle);
-}
-
 // The first shape goes next to the anchor.
 void LineUp(const Row& row, const IVGShape& anchor, Way way, const Placement& placement) {
     const bool across = placement.axis == Axis::Across, forwards = way == Way::Forwards;
@@ -159,6 +150,14 @@ private:
 } DistributeAlignWindow;
 
 }  // namespace
+
+void TurnAndTag(const IVGShape& shape, const std::wstring& angle) {
+    const IVGShapeData data = shape.get_Data();
+    if (shape.get_Name() == kTurnedName) shape.Rotate(-ParseNumber(data.get_Value()));
+    shape.Rotate(ParseNumber(angle));
+    shape.put_Name(kTurnedName);
+    data.put_Value(angle);
+}
 
 void OpenDistributeAlign() { DistributeAlignWindow.Open(); }
 

@@ -5,7 +5,6 @@
 #include <span>
 
 #include "core/messages.h"
-#include "core/numbers.h"
 #include "core/shapes.h"
 #include "pages/numbered_grid.h"
 
@@ -95,13 +94,8 @@ std::vector<IVGShape> InReadingOrder(const IVGShapeRange& selection, Entry (*see
 }
 
 void TurnTaggedShapes(const IVGShapeRange& selection, const std::wstring& angle) {
-    for (const IVGShape& shape : selection) {
-        if (shape.get_Name() != kTurnedName) continue;
-        const IVGShapeData applied = shape.get_Data();
-        shape.Rotate(-ParseNumber(applied.get_Value()));
-        shape.Rotate(ParseNumber(angle));
-        applied.put_Value(angle);
-    }
+    for (const IVGShape& shape : selection)
+        if (shape.get_Name() == kTurnedName) TurnAndTag(shape, angle);
 }
 
 template <class Order>
