@@ -29,10 +29,22 @@ std::optional<int> UnderlineNamed(const std::wstring& name) {
     return {};
 }
 
+// The find box ends its lines with CR LF, and a text may end them with either alone.
+std::wstring SoughtIn(const IVGText& text, std::wstring find) {
+    constexpr std::wstring_view kTyped = L"\r\n";
+    if (!Contains(find, kTyped)) return find;
+    const std::wstring whole = text.get_Range().get_Text();
+    if (Contains(whole, kTyped)) return find;
+    const wchar_t* lineEnd = Contains(whole, L"\r") ? L"\r" : L"\n";
+    for (size_t at = 0; (at = find.find(kTyped, at)) != find.npos; ++at)
+        find.replace(at, kTyped.size(), lineEnd);
+    return find;
+}
+
 // Every place where the sought text begins, overlapping ones too.
-std::vector<int> Occurrences(const IVGText& text, const TextOptions& options) {
-    std::wstring whole = text.get_Story().get_Range().get_Text(), find = options.find;
-    if (!options.matchCase) whole = LowerCase(whole), find = LowerCase(find);
+std::vector<int> Occurrences(const IVGText& text, std::wstring find, bool matchCase) {
+    std::wstring whole = text.get_Story().get_Range().get_Text();
+    if (!matchCase) whole = LowerCase(whole), find = LowerCase(find);
     std::vector<int> places;
     for (size_t at = 0; (at = whole.find(find, at)) != whole.npos; ++at) places.push_back(int(at));
     return places;
@@ -45,15 +57,18 @@ IVGShapeRange GatherTexts(Reach reach) {
 }
 
 void ReplaceFound(const TextOptions& options) {
-    for (const IVGShape& shape : GatherTexts(options.reach))
-        shape.get_Text().Replace(options.find, options.replacement, options.matchCase);
+    for (const IVGShape& shape : GatherTexts(options.reach)) {
+        const IVGText text = shape.get_Text();
+        text.Replace(SoughtIn(text, options.find), options.replacement, options.matchCase);
+    }
 }
 
 void RestyleFound(const TextOptions& options) {
     for (const IVGShape& shape : GatherTexts(options.reach)) {
         const IVGText text = shape.get_Text();
-        for (const int start : Occurrences(text, options)) {
-            const IVGTextRange found = text.GetRange(start, start + int(options.find.size()));
+        const std::wstring find = SoughtIn(text, options.find);
+        for (const int start : Occurrences(text, find, options.matchCase)) {
+            const IVGTextRange found = text.GetRange(start, start + int(find.size()));
             if (options.underline) found.put_Underline(*options.underline);
             found.put_Bold(options.bold);
             found.put_Italic(options.italic);
@@ -66,10 +81,11 @@ void ReplaceFoundByTitle(const TextOptions& options) {
     if (title.empty()) return ShowMessage(L"请先保存文档！");
     for (const IVGShape& shape : GatherTexts(options.reach)) {
         const IVGText text = shape.get_Text();
+        const std::wstring find = SoughtIn(text, options.find);
         // Setting the size evens it out, which is not for texts that have nothing to replace.
-        if (Occurrences(text, options).empty()) continue;
+        if (Occurrences(text, find, options.matchCase).empty()) continue;
         const double size = text.get_Range().get_Size();
-        text.Replace(options.find, title, options.matchCase);
+        text.Replace(find, title, options.matchCase);
         text.get_Range().put_Size(size);
     }
 }

@@ -51,6 +51,14 @@ TEST_F(ReplaceText, KeepsTheFormattingAroundWhatItReplaces) {
     EXPECT_THAT(Runs(text), ElementsAre("北京/12B", "正式样品 ，ES/9", "正式样品！/12I"));
 }
 
+TEST_F(ReplaceText, ATypedLineBreakFindsAnyKindOfLineEnd) {
+    const Shapes texts{Plain(R"(a\nb)"), Plain(R"(a\rb)"), Plain(R"(a\r\nb)")};
+    window.Set(kFind, "a\r\nb");
+    window.Set(kReplacement, "c");
+    window.Press("替换文本");
+    for (const ShapePtr& text : texts) EXPECT_THAT(Runs(text), ElementsAre("c/12"));
+}
+
 TEST_F(ReplaceText, KeepsToItsScope) {
     Shapes texts = {Plain("x")};
     AddPage();
