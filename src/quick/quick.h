@@ -5,6 +5,8 @@
 namespace brisel {
 
 class Dialog;
+class IVGShapeRange;
+class IVGShapes;
 
 // Selecting, hiding and locking.
 void InvertSelection();
@@ -16,6 +18,7 @@ void LockContainers();
 
 // The tiny locked container that a hidden object lies in.
 inline constexpr wchar_t kHideContainerName[] = L"qzt_hide";
+IVGShapeRange HideContainersAmong(const IVGShapes& shapes);
 
 // Around the selection, by the stored offsets.
 void BleedFrame();

@@ -21,8 +21,7 @@ void Hide(const IVGShape& shape) {
 IVGShapeRange FindHideContainers() {
     const bool editing = EditingContainer();
     if (!editing) CollectShapes(Collect::Page);
-    const IVGShapes shapes = editing ? ActiveLayer().get_Shapes() : WorkShapes.get_Shapes();
-    return shapes.FindShapes(kHideContainerName, ShapeType::Any, true, L"!@com.powerclip.IsNull");
+    return HideContainersAmong(editing ? ActiveLayer().get_Shapes() : WorkShapes.get_Shapes());
 }
 
 // Unlocks the shapes in view and returns those that were locked. Hidden objects stay hidden.
@@ -55,6 +54,10 @@ void InvertSelection() {
 void HideObjects() {
     for (const IVGShape& shape : HostApp.get_SelectionRange())
         if (!shape.get_ParentGroup()) Hide(shape);
+}
+
+IVGShapeRange HideContainersAmong(const IVGShapes& shapes) {
+    return shapes.FindShapes(kHideContainerName, ShapeType::Any, true, L"!@com.powerclip.IsNull");
 }
 
 void ShowAll() {

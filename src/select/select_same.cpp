@@ -30,12 +30,19 @@ Sought LikeActiveShape(const Likeness& likeness) {
     return {ShapeQueryBuilder(reference, likeness), type, type == ShapeType::Text ? FontSize(reference) : 0};
 }
 
-IVGShapeRange FindOnActivePage(const Sought& sought, const Likeness& likeness) {
-    CollectShapes(likeness.type ? Collect::PageWithGroups : Collect::Page);
-    if (!likeness.fontSize) return FindWorkShapes(likeness.type ? sought.type : ShapeType::Any, sought.query);
+IVGShapeRange FindTexts(const Sought& sought) {
     const IVGShapeRange found = HostApp.CreateShapeRange();
     for (const IVGShape& text : FindWorkShapes(ShapeType::Text, sought.query))
         if (FontSize(text) == sought.fontSize) found.Add(text);
+    return found;
+}
+
+IVGShapeRange FindOnActivePage(const Sought& sought, const Likeness& likeness) {
+    CollectShapes(likeness.type ? Collect::PageWithGroups : Collect::Page);
+    if (likeness.fontSize) return FindTexts(sought);
+    const IVGShapeRange found = FindWorkShapes(likeness.type ? sought.type : ShapeType::Any, sought.query);
+    // These look like any empty rectangle, and would take the hidden artwork with them unseen.
+    found.RemoveRange(HideContainersAmong(found.get_Shapes()));
     return found;
 }
 

@@ -151,6 +151,17 @@ TEST_F(SelectSame, StripsOutlinesAndHidesOnAllPages) {
     EXPECT_THAT(Names(PageShapes(2)), ElementsAre("qzt_hide", "other"));
 }
 
+TEST_F(SelectSame, DeletingEmptyFramesSparesHiddenArtwork) {
+    Select(Rectangle(0, 0, 5, 5, "hidden"));
+    Command("隐藏对象");
+    Rectangle(20, 0, 5, 5, "frame", "");
+    Select(Rectangle(10, 0, 5, 5, "reference", ""));
+    window.Tick("填充");
+    window.Press("删除");
+    Command("全部显示");
+    EXPECT_THAT(Names(PageShapes()), ElementsAre("hidden"));
+}
+
 TEST_F(SelectSame, ReselectRepeatsTheLastSearchOnAnotherPage) {
     Found(Rectangle(0, 0, 5, 5), {"填充", "类型"});
     AddPage();
