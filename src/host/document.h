@@ -91,7 +91,6 @@ public:
     std::wstring get_FileName() const { return Get<std::wstring>(L"FileName"); }
     IVGPages get_Pages() const { return Get<IVGPages>(L"Pages"); }
     IVGPage get_MasterPage() const { return Get<IVGPage>(L"MasterPage"); }
-    IVGWindow get_ActiveWindow() const { return Get<IVGWindow>(L"ActiveWindow"); }
     IVGViews get_Views() const { return Get<IVGViews>(L"Views"); }
     IVGDocumentState get_State() const { return Get<IVGDocumentState>(L"State"); }
     IVGPowerClip get_EditedPowerClip() const { return Get<IVGPowerClip>(L"EditedPowerClip"); }

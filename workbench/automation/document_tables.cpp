@@ -42,7 +42,6 @@ const Table<Document> documentTable("Document", {
     Get("FileName", [](Document& document) { return FromPath(ToPath(document.path).filename()); }),
     Get("Pages", [](Document& document) { return PageCollection(document); }),
     Get("MasterPage", [](Document& document) { return document.MasterPage().shared_from_this(); }),
-    Get("ActiveWindow", [](Document& document) { return DocumentWindow(document); }),
     Get("Views", [](Document& document) { return SavedViews(document); }),
     Get("State", [](Document& document) { return DocumentState(document); }),
     Get("EditedPowerClip", [](Document& document) {
