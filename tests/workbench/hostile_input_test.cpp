@@ -60,6 +60,8 @@ TEST_F(HostileInput, IsRefusedWithAReason) {
          WithShapes(Nested(R"({"type": "group", "transparency": {"pattern": 9, "front": "red", "back": "red"}, "shapes": [)", square, "]}")),
          "nested too deeply"},
 
+        {"a table of a hundred million objects",
+         "%PDF-1.5\n1 0 obj<</W[0 1 0]/Size 99999999/Length 1>>stream\na\nendstream\nstartxref\n9\n%%EOF", "too many objects"},
         {"a picture out of range", WithContents("4294967296 0 0 9 0 0 cm" + dot), "too large"},
         {"dashes with round ends", WithContents("1 J 900 w [1] 0 d 0 0 m 400000 0 l S"), "too complex"},
         {"the same with an oval pen", WithContents("2 0 0 1 0 0 cm 1 J 900 w [1] 0 d 0 0 m 400000 0 l S"), "too complex"},

@@ -1,6 +1,7 @@
 #include "formats/pdf/reading/file.h"
 
 #include "formats/bytes.h"
+#include "geometry/error.h"
 
 namespace workbench::pdf {
 
@@ -50,12 +51,16 @@ void File::ReadTable(Parser& parser) {
 }
 
 void File::ReadTableStream(const Object& stream) {
+    // PDF's own limit. A packed table of a few hundred bytes can list far more.
+    constexpr double kMostObjects = 8'388'607;
     const std::string data = Decoded(stream);
     const int widths[] = {stream["W"].At(0).Integer(0, 8), stream["W"].At(1).Integer(1, 8),
                           stream["W"].At(2).Integer(0, 8)};
     const std::vector<double> ranges = stream["Index"].Numbers(0, {0, stream["Size"].Number()});
     ByteReader entries(data);
     for (size_t i = 0; i + 1 < ranges.size(); i += 2) {
+        if (ranges[i] < 0 || ranges[i] + ranges[i + 1] > kMostObjects + 1)
+            throw Error("the PDF has too many objects");
         for (int64_t number = int64_t(ranges[i]); number < ranges[i] + ranges[i + 1]; ++number) {
             const uint32_t kind = widths[0] ? entries.Number(widths[0]) : 1,
                            where = entries.Number(widths[1]);

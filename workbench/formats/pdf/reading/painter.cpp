@@ -187,7 +187,6 @@ void Painter::Shade(const Object& object, const Object& resources, const Graphic
 
 void Painter::Image(const Object& image, bool shared, const Object& resources, const GraphicsState& state) {
     constexpr double kSlack = 0.005;
-    constexpr size_t kPixelsForAUnitOfWork = 2;
     const Matrix& m = state.toPage;
     const bool stencil = image["ImageMask"].IsTrue();
     if (stencil && state.fill.pattern) Refuse("a stencil that is painted with a pattern");
@@ -197,9 +196,13 @@ void Painter::Image(const Object& image, bool shared, const Object& resources, c
         return;
     std::shared_ptr<const Pixels> once;
     auto& pixels = shared ? known.images[{image.Identity(), stencil ? state.fill.colour.Text() : ""}] : once;
-    if (!pixels) pixels = std::make_shared<Pixels>(ReadImage(image, resources, state.fill.colour));
-    // An inline image is unpacked anew each time that its form or tile is placed.
-    if (!shared) known.Spend(pixels->Count() / kPixelsForAUnitOfWork);
+    if (!pixels) {
+        pixels = std::make_shared<Pixels>(ReadImage(image, resources, state.fill.colour));
+        // An inline image is meant to be small, and is unpacked anew each time that its form or tile is
+        // placed.
+        const size_t bytesForAUnitOfWork = shared ? 16 : 2;
+        known.Spend((pixels->samples.size() + pixels->alpha.size()) / bytesForAUnitOfWork);
+    }
 
     const auto body = std::make_shared<BitmapBody>(pixels, frame);
     const Matrix toPage = Matrix::Scaling(1 / frame.right, 1 / frame.top).Then(m);
