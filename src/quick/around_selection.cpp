@@ -56,7 +56,7 @@ void FitPage() {
     const FrozenDisplay frozen;
     const IVGPage page = ActivePage();
     page.SetSize(selection.get_Width() + 2 * margin, selection.get_Height() + 2 * margin);
-    selection.SetPosition(page.get_Left() + margin, page.get_Top() - margin);
+    PutTopLeftAt(selection, {page.get_Left() + margin, page.get_Top() - margin});
     ResetOrigin();
 }
 

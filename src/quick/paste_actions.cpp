@@ -14,7 +14,7 @@ void PasteAtPoint() {
     ActiveLayer().Paste();
     const IVGShapeRange pasted = HostApp.get_SelectionRange();
     if (pasted.get_Count() > 0)
-        pasted.SetPosition(click->x - pasted.get_Width() / 2, click->y + pasted.get_Height() / 2);
+        PutTopLeftAt(pasted, {click->x - pasted.get_Width() / 2, click->y + pasted.get_Height() / 2});
 }
 
 void ClickThenPaste() {

@@ -99,6 +99,7 @@ TEST_F(AroundSelection, FitPageLeavesTheWholeMillimetresOfTheMargin) {
     dialog.Press("确定");
     EXPECT_FALSE(dialog.IsOpen());
 
+    Doc().referencePoint = ReferencePoint::Centre;
     ExpectOneUndoStep([&] { Command("适合页面"); });
     EXPECT_THAT(PageSize(), Is(110, 60));
     EXPECT_THAT(Place(artwork), Is(5, 5, 100, 50));

@@ -75,6 +75,7 @@ TEST_F(PageActions, PasteAtPointCentresOnTheClickAndNeedsAClickAndAClipboard) {
     EXPECT_FALSE(host.application.batchMode);
 
     host.desk.clicks = {{100, 50}};
+    Doc().referencePoint = ReferencePoint::BottomRight;
     ExpectOneUndoStep([&] { Command("指定粘贴"); });
     EXPECT_THAT(Place(Selection()), Is(80, 40, 40, 20));
 }
