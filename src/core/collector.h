@@ -27,14 +27,10 @@ enum class Reach { Document, Page, Selection };
 // selection.
 template <class Work>
 void ForEachCollection(Reach reach, Work work) {
-    const auto collectAndWork = [&] {
+    OnPages(reach == Reach::Document, [&] {
         CollectShapes(reach == Reach::Selection ? Collect::Selection : Collect::Page);
         work();
-    };
-    if (reach == Reach::Document)
-        ForEachPage(collectAndWork);
-    else
-        collectAndWork();
+    });
 }
 
 // Runs `work` on the collected shapes of every page.

@@ -27,8 +27,6 @@ int ListView::AddRow(const std::vector<std::wstring>& cells) const {
     return row;
 }
 
-void ListView::RemoveRow(int row) const { ListView_DeleteItem(list_, row); }
-
 void ListView::Clear() const { ListView_DeleteAllItems(list_); }
 
 std::wstring ListView::Cell(int row, int column) const {
@@ -53,8 +51,6 @@ RECT ListView::CellBounds(int row, int column) const {
 bool ListView::Ticked(int row) const { return ListView_GetCheckState(list_, row) == 1; }
 
 void ListView::Tick(int row, bool on) const { ListView_SetCheckState(list_, row, on); }
-
-int ListView::SelectedRow() const { return ListView_GetNextItem(list_, -1, LVNI_SELECTED); }
 
 void DrawColourSwatch(HDC context, RECT cell, COLORREF colour) {
     InflateRect(&cell, -2, -2);

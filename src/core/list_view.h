@@ -25,7 +25,6 @@ public:
     int RowCount() const;
     // Returns the new row.
     int AddRow(const std::vector<std::wstring>& cells) const;
-    void RemoveRow(int row) const;
     void Clear() const;
 
     std::wstring Cell(int row, int column) const;
@@ -33,8 +32,6 @@ public:
     RECT CellBounds(int row, int column) const;
     bool Ticked(int row) const;
     void Tick(int row, bool on) const;
-    // The first selected row, or -1.
-    int SelectedRow() const;
 
 private:
     HWND list_;
