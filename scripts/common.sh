@@ -103,7 +103,14 @@ stop_wine() {
     "$wineserver" --wait
 }
 
-# Runs a Windows program with code page 936.
+# Runs a command whose Windows programs get code page 936. Addresses are not randomised, where that is allowed:
+# one start in some thousands would find its heap where Wine must map the system's data, and die at once.
+for_wine() {
+    local steady=(setarch -R)
+    "${steady[@]}" true 2>/dev/null || steady=()
+    "${steady[@]}" env LC_ALL=zh_CN.UTF-8 "$@"
+}
+
 in_wine() {
-    env LC_ALL=zh_CN.UTF-8 "$wine" "$@"
+    for_wine "$wine" "$@"
 }

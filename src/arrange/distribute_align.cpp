@@ -3,6 +3,7 @@
 
 #include "arrange/alignment_radios.h"
 #include "arrange/arrange.h"
+#include "colour/colour.h"
 #include "core/frame.h"
 #include "core/numbers.h"
 #include "core/pick.h"
@@ -153,9 +154,9 @@ private:
 
 void TurnAndTag(const IVGShape& shape, const std::wstring& angle) {
     const IVGShapeData data = shape.get_Data();
-    if (shape.get_Name() == kTurnedName) shape.Rotate(-ParseNumber(data.get_Value()));
+    if (OwnName(shape) == kTurnedName) shape.Rotate(-ParseNumber(data.get_Value()));
     shape.Rotate(ParseNumber(angle));
-    shape.put_Name(kTurnedName);
+    SetOwnName(shape, kTurnedName);
     data.put_Value(angle);
 }
 

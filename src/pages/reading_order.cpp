@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "colour/colour.h"
 #include "core/messages.h"
 #include "core/shapes.h"
 #include "pages/numbered_grid.h"
@@ -95,7 +96,7 @@ std::vector<IVGShape> InReadingOrder(const IVGShapeRange& selection, Entry (*see
 
 void TurnTaggedShapes(const IVGShapeRange& selection, const std::wstring& angle) {
     for (const IVGShape& shape : selection)
-        if (shape.get_Name() == kTurnedName) TurnAndTag(shape, angle);
+        if (OwnName(shape) == kTurnedName) TurnAndTag(shape, angle);
 }
 
 template <class Order>
