@@ -1,4 +1,5 @@
 // Copies a number that the operator has drawn once onto a run of pages.
+#include "colour/colour.h"
 #include "core/collector.h"
 #include "core/frame.h"
 #include "core/messages.h"
@@ -47,7 +48,7 @@ IVGShapeRange NumberedCopy(const IVGShapeRange& model, const Numbering& options,
     for (const IVGShape& shape : copy) {
         if (shape.get_Type() == ShapeType::Text) shape.get_Text().get_Range().put_Text(text);
         // The first copy outlives a quick restore, as the model for the next run.
-        if (count > 0) shape.put_Name(kPageNumberName);
+        if (count > 0) SetOwnName(shape, kPageNumberName);
     }
     return copy;
 }
@@ -95,10 +96,12 @@ void GeneratePageNumbers(Numbering options) {
 }
 
 void RemovePageNumbers() {
-    ForEachPage([] {
-        CollectShapes(Collect::PageWithGroups);
-        WorkShapes.get_Shapes().FindShapes(kPageNumberName, ShapeType::Any, true, {}).Delete();
-    });
+    const IVGShapeRange numbers = HostApp.CreateShapeRange();
+    const auto gather = [&](const IVGShape& shape) {
+        if (OwnName(shape) == kPageNumberName) numbers.Add(shape);
+    };
+    ForEachShapeInDocument(gather, Collect::PageWithGroups);
+    numbers.Delete();
     PageAt(1).Activate();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "colour/colour.h"
 #include "core/messages.h"
 #include "core/shapes.h"
 #include "core/shell.h"
@@ -51,7 +52,7 @@ public:
     IVGShape Make(int copy) {
         const IVGShapeRange shapes = design_.Duplicate(), pictures = HostApp.CreateShapeRange();
         for (const IVGShape& shape : shapes) {
-            const std::wstring name = shape.get_Name();
+            const std::wstring name = OwnName(shape);
             if (!name.starts_with(kFieldTagPrefix)) continue;
             if (run_.intoContainer && name == kContainerTag) shape.Copy();
             if (name == kSerialTag && shape.get_Type() == ShapeType::Text)

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "colour/colour.h"
 #include "core/frame.h"
 #include "core/list_view.h"
 #include "core/messages.h"
@@ -69,7 +70,7 @@ private:
 };
 
 void TagActiveShape(Needs needs, const std::wstring& tag) {
-    RunFramed({L"", needs}, [&] { HostApp.get_ActiveShape().put_Name(tag); });
+    RunFramed({L"", needs}, [&] { SetOwnName(HostApp.get_ActiveShape(), tag); });
 }
 
 class VariableData : public ToolWindow {

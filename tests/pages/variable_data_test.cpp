@@ -27,6 +27,22 @@ protected:
     }
 };
 
+TEST_F(VariableData, NumbersBlackTextAlsoWhileTheSeparationPreviewHasTaggedIt) {
+    NewDocument();
+    Design();
+    Selection()[1]->EditStyle().fill = Fill::Uniform(Colour::Black());
+    const Shapes design = Selection();
+    Command("分色预览").Tick("黑色叠印");
+    ASSERT_EQ(design[1]->State().name, "@Nob*f");
+    Select(design);
+    const ToolDriver window = Command("可变数据");
+    window.Set(kAcross, "2");
+    window.Set(kDown, "1");
+    window.Set(kEnd, "2");
+    window.Press("生成");
+    EXPECT_EQ(Layout(), "1 2");
+}
+
 TEST_F(VariableData, FillsSheetsOfTheGridsSizeFromTheDesignsOwnPage) {
     NumberedPages(1);
     AddPage();

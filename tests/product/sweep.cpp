@@ -233,7 +233,8 @@ void SweepTest::ExpectRecoverable(const Stage& stage) {
     EXPECT_EQ(Doc().ActivePage().EditedContainer(), nullptr);
     // The action may itself have been an undo.
     if (Doc().history.UndoSteps() < stage.undoSteps) Doc().Redo();
-    EXPECT_TRUE(Doc().history.UndoSteps() <= stage.undoSteps + 1 || !GetParam().oneUndoStep) << "it took several undo steps";
+    EXPECT_TRUE(Doc().history.UndoSteps() <= stage.undoSteps + 1 || !GetParam().oneUndoStep)
+        << "it took several undo steps";
     while (Doc().history.UndoSteps() > stage.undoSteps) Doc().Undo();
     EXPECT_TRUE(Snapshot() == stage.document) << "undo does not give the document back";
 }
