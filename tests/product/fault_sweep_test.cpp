@@ -22,7 +22,7 @@ protected:
     }
 
     Stage FreshStage(const Action& action) {
-        RestartPlugin();
+        DestroyWindows();
         OpenScene();
         return Prepare(action);
     }
@@ -57,6 +57,7 @@ protected:
 TEST_P(FaultSweep, LosesNothing) {
     std::set<Texts> swept;
     for (const Action& action : Actions()) {
+        RestartPlugin();
         const Stage stage = FreshStage(action);
         const Texts sound = Calls(stage, [](size_t) { return false; });
         EXPECT_THAT(FailedCalls(), IsEmpty()) << Describe(action);

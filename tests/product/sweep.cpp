@@ -40,7 +40,9 @@ std::vector<SweptTool> ListTools() {
         {"快捷功能",
          {"select card", "select @Nob; @ => press 统一字体", "select card window; @ => press 自动分页",
           "page 2; select code; @ => press OLE条码"}},
-        {"分色预览", {"", "=> @", "@ => tick 黑色叠印", "@ => row 6002 1", "@; tick 黑色叠印 => close"}},
+        {"分色预览",
+         {"", "=> @", "@ => untick 黑色叠印", "@; untick 黑色叠印 => tick 黑色叠印", "@ => row 6002 1",
+          "@ => close"}},
         {"角线功能",
          {"select card; @; set 6111 2; set 6113 1; set 6119 3; tick 加角线; tick K; tick 咬口",
           "select card window; @; set 6111 2; set 6113 1; untick 加角线"}},
@@ -73,7 +75,7 @@ std::vector<SweptTool> ListTools() {
          {"select card @Nob; @; file data.txt; press 载入数据; set 4245 2; set 4247 1; set 4252 2"}},
         {"印前检查",
          {"setting ChkDg Check_Op 1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1",
-          "@; press 查找; choose 4276 细线边框 => row 4264 2"}},
+          "@; press 查找; choose 4276 文档字体 => row 4264 2"}},
         {"加出血框", {"select card; @; set 1029 3", "select line; @; set 1029 3; tick 轮廊图"}},
         {"自动出血", {"select card", "select photo", "setting Bleed Rd3 0; select photo"}},
         {"适合页面", {"select card"}},
@@ -151,12 +153,17 @@ void SweepTest::TearDown() {
 }
 
 void SweepTest::RestartPlugin() {
+    DestroyWindows();
     host.UnloadPlugin();
     EXPECT_EQ(host.server.objectsHeld, 0);
-    ForgetTrouble();
-    host.application.documents.clear();
-    DeleteFileW(host.SettingsPath().c_str());
     host.LoadPlugin();
+}
+
+void SweepTest::DestroyWindows() {
+    host.application.documents.clear();
+    for (const HWND dialog : OpenDialogs()) DestroyWindow(dialog);
+    DeleteFileW(host.SettingsPath().c_str());
+    ForgetTrouble();
 }
 
 void SweepTest::OpenScene() {

@@ -53,8 +53,9 @@ protected:
     Stage Prepare(const Action& action, bool strict = true);
     // Does nothing when the button cannot be pressed.
     void Perform(const Stage& stage);
-    // Also forgets the settings.
+    // These two also forget the settings and the documents.
     void RestartPlugin();
+    void DestroyWindows();
 
     // Checks that the host is in order, and that one undo gives the document back.
     void ExpectRecoverable(const Stage& stage);
