@@ -79,7 +79,7 @@ start_wine() {
             stop_wine
             echo "${DISPLAY:-}" >"$WINEPREFIX/.display"
         fi
-        "$wineserver" -p600 </dev/null &>/dev/null 9>&- || true
+        "$wineserver" -p28800 </dev/null &>/dev/null 9>&- || true
     ) 9>"$root/build/.wine-lock"
     # Wine's services and its desktop keep open the streams of whatever starts them, and the desktop ends with
     # its last user. This user starts them, and stays until the calling script ends.
