@@ -11,7 +11,7 @@ struct SweptTool {
     // Job steps between semicolons; "@" stands for running the command, and comes last where it is left out.
     // Each set-up is tried with every push button, unless it names the one step to try after "=>".
     Texts setUps;
-    // False for a tool that works outside an undo group.
+    // False for a tool with an action that works outside an undo group.
     bool oneUndoStep = true;
 };
 
