@@ -140,6 +140,8 @@ public:
     IVGTransparency get_Transparency() const { return Get<IVGTransparency>(L"Transparency"); }
 
     IVGCurve get_Curve() const { return Get<IVGCurve>(L"Curve"); }
+    // A copy of the outline that the shape draws, of any kind of shape.
+    IVGCurve get_DisplayCurve() const { return Get<IVGCurve>(L"DisplayCurve"); }
     IVGText get_Text() const { return Get<IVGText>(L"Text"); }
     IVGBitmap get_Bitmap() const { return Get<IVGBitmap>(L"Bitmap"); }
     IVGSymbol get_Symbol() const { return Get<IVGSymbol>(L"Symbol"); }
@@ -151,6 +153,10 @@ public:
     IVGShape get_PowerClipParent() const { return Get<IVGShape>(L"PowerClipParent"); }
 
     double get_RotationAngle() const { return Get<double>(L"RotationAngle"); }
+    // As a click there would find it: an unfilled shape only on its outline, within `reach` of it.
+    PointPlace IsOnShape(Point point, double reach) const {
+        return Call<PointPlace>(L"IsOnShape", point.x, point.y, reach);
+    }
     double get_RotationCenterX() const { return Get<double>(L"RotationCenterX"); }
     void put_RotationCenterX(double value) const { Put(L"RotationCenterX", value); }
     double get_RotationCenterY() const { return Get<double>(L"RotationCenterY"); }

@@ -88,6 +88,7 @@ size_t FindPointsAtAngle(const SegmentObject& segment, double degrees, double& f
 // clang-format off
 const Table<Shape> shapeTable({
     Get("Curve", [](ShapePtr shape) { return Curve(shape); }),
+    Get("DisplayCurve", [](Shape& shape) { return Curve::Drawn(shape); }),
 });
 
 const Table<Document> documentTable({

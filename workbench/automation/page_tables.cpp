@@ -30,7 +30,6 @@ void UnlockShapes(const Page& page) {
 }
 
 ShapeSet Hits(const Page& page, Point point, bool treatAsFilled, double reach) {
-    constexpr double kDefaultReach = 0.5;
     return {ShapeCollection::Of(std::make_shared<Range>(
         ShapesAtPoint(page, point, treatAsFilled, reach < 0 ? kDefaultReach : reach)))};
 }

@@ -1,6 +1,7 @@
 // Shapes and containers, and what a shape and a range can both do.
 #include "automation/objects.h"
 #include "model/editing.h"
+#include "model/search.h"
 
 namespace workbench {
 namespace {
@@ -119,6 +120,9 @@ const Table<Shape> shapeTable("Shape", {
         shape.Set(&ShapeState::rotationCentre, Point{RotationCentre(shape).x, FromCaller(0, y).y});
     }),
     Method("Duplicate", [](ShapePtr shape, double dx, double dy) { return Duplicate({shape}, {dx, dy})[0]; }),
+    Method("IsOnShape", [](Shape& shape, double x, double y, double reach) {
+        return int(PositionOn(shape, FromCaller(x, y), reach < 0 ? kDefaultReach : reach));
+    }),
 });
 
 const Table<ShapeData> dataTable("ShapeData", {

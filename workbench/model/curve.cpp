@@ -34,6 +34,12 @@ bool IsEnd(const Subpath& subpath, size_t index) {
 
 Curve::Curve(ShapePtr shape) : shape_(std::move(shape)) { Own(); }
 
+Curve Curve::Drawn(const Shape& shape) {
+    Curve copy;
+    copy.shape_->EditBody().path = shape.Contours();
+    return copy;
+}
+
 const Path& Curve::Own() const {
     if (!loose_ && !shape_->InDocument()) throw Error("the shape has been deleted");
     if (shape_->Type() != ShapeType::Curve) throw Error("the shape is not a curve");

@@ -31,6 +31,8 @@ public:
     // An empty one that belongs to no document.
     Curve() : shape_(Shape::Make(ShapeType::Curve)), loose_(true) {}
     explicit Curve(ShapePtr shape);
+    // A copy of the outline that the shape draws, whatever its kind.
+    static Curve Drawn(const Shape& shape);
 
     size_t SubpathCount() const { return Own().subpaths.size(); }
     // For its counts: its points are in the body's coordinates.

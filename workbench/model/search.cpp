@@ -24,15 +24,18 @@ Shapes Reachable(const Page& page, Test test) {
     return found;
 }
 
-bool Hits(const Shape& shape, Point point, bool treatAsFilled, double reach) {
+PointPosition Position(const Shape& shape, Point point, bool treatAsFilled, double reach) {
     const double margin = reach + shape.Look().outline.width / 2;
-    if (!shape.Bounds().Grown(margin).Contains(point)) return false;
-    if (shape.State().body->Solid()) return true;
+    if (!shape.Bounds().Grown(margin).Contains(point)) return PointPosition::Outside;
+    if (shape.State().body->Solid()) return PointPosition::Inside;
     for (const ShapePtr& member : shape.members)
-        if (Hits(*member, point, treatAsFilled, reach)) return true;
+        if (const PointPosition position = Position(*member, point, treatAsFilled, reach);
+            position != PointPosition::Outside)
+            return position;
     const Path contours = shape.Contours();
     const bool filled = treatAsFilled || shape.Look().fill.type != FillType::None || !shape.contents.empty();
-    return (filled && contours.Encloses(point)) || contours.DistanceTo(point) <= margin;
+    if (filled && contours.Encloses(point)) return PointPosition::Inside;
+    return contours.DistanceTo(point) <= margin ? PointPosition::OnMargin : PointPosition::Outside;
 }
 
 class Finder {
@@ -58,7 +61,13 @@ private:
 }  // namespace
 
 Shapes ShapesAtPoint(const Page& page, Point point, bool treatAsFilled, double reach) {
-    return Reachable(page, [&](const Shape& shape) { return Hits(shape, point, treatAsFilled, reach); });
+    return Reachable(page, [&](const Shape& shape) {
+        return Position(shape, point, treatAsFilled, reach) != PointPosition::Outside;
+    });
+}
+
+PointPosition PositionOn(const Shape& shape, Point point, double reach) {
+    return Position(shape, point, false, reach);
 }
 
 Shapes ShapesInRectangle(const Page& page, const Box& rectangle, bool touching) {
