@@ -1,6 +1,5 @@
 #include "core/pick.h"
 
-#include "core/frame.h"
 #include "core/messages.h"
 #include "core/shapes.h"
 
@@ -13,18 +12,19 @@ IVGShape TopShapeAt(Point point, bool treatAsFilled, double reach) {
     return count > 0 ? hits.get_Item(count) : IVGShape();
 }
 
-// The host hits only top-level shapes, so the picked group is opened for a moment.
+// A click reaches this far beyond an outline.
+constexpr double kReach = 1.0;
+
+// The host hits only top-level shapes, so the members of a picked group are asked one by one, front first.
+// Nothing is ungrouped for it, so the pick leaves nothing to undo or redo.
 void PickMemberAt(Point point) {
     if (PickedShape.get_Type() != ShapeType::Group) return;
-    const IVGShapeRange selection = HostApp.get_SelectionRange();
-    const FrozenDisplay frozen;
-    {
-        const UndoGroup step(L"");
-        PickedShape.Ungroup();
+    for (const IVGShape& member : PickedShape.get_Shapes()) {
+        if (!member.get_Locked() && member.IsOnShape(point, kReach) != PointPlace::Outside) {
+            PickedShape = member;
+            return;
+        }
     }
-    const Finally reselect([&] { selection.Select(); });
-    const Finally regroup([] { ActiveDocument().Undo(); });
-    PickTopShapeAt(point);
 }
 
 }  // namespace
@@ -35,7 +35,6 @@ IVGShape TopShapeAround(Point point) {
 }
 
 bool PickTopShapeAt(Point point) {
-    constexpr double kReach = 1.0;
     const IVGShape hit = TopShapeAt(point, false, kReach);
     if (hit) PickedShape = hit;
     return bool(hit);

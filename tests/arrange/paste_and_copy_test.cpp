@@ -53,8 +53,8 @@ TEST_F(CustomPaste, TheClickAndThePickComeBeforeItsUndoGroup) {
     EXPECT_THAT(calls, IsEmpty());
     window.Press("指定对象");
     host.server.sabotage = {};
-    EXPECT_THAT(calls,
-                ElementsAre("BeginUndoGroup", "EndUndoGroup", "Undo", "BeginUndoGroup", "EndUndoGroup"));
+    EXPECT_THAT(calls, ElementsAre("BeginUndoGroup", "EndUndoGroup")) << "the pick itself changes nothing";
+    EXPECT_FALSE(Doc().history.CanRedo());
 }
 
 TEST_F(CustomPaste, TheTargetStaysUnlessSomethingHasTakenItsPlace) {

@@ -121,6 +121,7 @@ TEST_F(ReplaceColour, ColoursComeFromThePickerTheDrawingOrTheList) {
     window.Press(kNewEyedropper);
     EXPECT_EQ(Shown(kNewSwatch), RGB(255, 0, 0));
     EXPECT_EQ(PageShapes().size(), 1u);
+    EXPECT_FALSE(Doc().history.CanRedo()) << "picking inside the group left a step to redo";
 
     window.Press("获取文件颜色");
     EXPECT_THAT(Listed(window, kList), ElementsAre("C:100 M:0 Y:0 K:0", "R:255 G:0 B:0", "PANTONE 185 C"));

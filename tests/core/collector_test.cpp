@@ -68,5 +68,31 @@ TEST_F(Collector, PicksDescendWithoutChangingTheDocumentOrTheSelection) {
     EXPECT_EQ(Snapshot(), before);
 }
 
+TEST_F(Collector, APickIntoAGroupLeavesTheOperatorsUndoAndRedoAlone) {
+    const ShapePtr other = Rectangle(100, 100, 5, 5);
+    Doc().history.EndStep();
+    Wrapped(other).Move(1, 0);
+    Doc().history.EndStep();
+    Undo();
+    const size_t steps = Doc().history.UndoSteps();
+
+    EXPECT_TRUE(brisel::PickInnerShapeAt({20, 15}));
+    EXPECT_EQ(Unwrapped(brisel::PickedShape)->State().name, "member");
+    EXPECT_EQ(Doc().history.UndoSteps(), steps);
+    ASSERT_TRUE(Doc().history.CanRedo());
+    Doc().Redo();
+    EXPECT_THAT(Place(other), Is(101, 100, 5, 5)) << "the operator's own step is redone";
+    EXPECT_FALSE(Doc().history.CanRedo());
+    EXPECT_EQ(group->members.size(), 2u);
+    EXPECT_EQ(PageShapes()[0], group);
+}
+
+TEST_F(Collector, APickPassesOverLockedMembersAndKeepsTheGroupThen) {
+    for (const ShapePtr& member : group->members)
+        if (member->State().name == "member") member->Set(&ShapeState::locked, true);
+    EXPECT_TRUE(brisel::PickInnerShapeAt({20, 15}));
+    EXPECT_EQ(Unwrapped(brisel::PickedShape)->State().name, "group");
+}
+
 }  // namespace
 }  // namespace workbench
