@@ -19,8 +19,11 @@ void OpenDocumentColourFinder();
 // Takes the preview's helpers out of the document before it is saved or closed.
 void CloseSeparationPreview();
 
-// The tags by which these tools take their overprint back stand at the end of a shape's name. This is the
-// name without them.
+// The tags by which these tools take their overprint back stand at the end of a shape's name, in one block
+// between these brackets: "logo⟦*f@o⟧". A name is tagged only when its last block holds nothing but tags.
+inline constexpr wchar_t kTagsOpen = L'⟦', kTagsClose = L'⟧';
+// The name without its tags; any other name as it is.
+std::wstring UntaggedName(std::wstring name);
 std::wstring OwnName(const IVGShape& shape);
 // The tags stay.
 void SetOwnName(const IVGShape& shape, const std::wstring& name);

@@ -1,5 +1,7 @@
 #include "colour/overprint_tags.h"
 
+#include <algorithm>
+
 #include "colour/colour.h"
 #include "colour/shape_colours.h"
 #include "core/frame.h"
@@ -7,36 +9,46 @@
 namespace brisel {
 namespace {
 
-// By tool and by paint.
+// By tool and by paint, in the order in which they stand.
 constexpr std::wstring_view kTags[2][2] = {{L"*f", L"@o"}, {L"#f", L"$o"}};
 constexpr Paint kPaints[] = {Paint::Fill, Paint::Outline};
 
-// A shape's own name, and the tags of both tools that follow it.
+// A shape's own name, and the tags of both tools that follow it in one bracketed block: "logo⟦*f#f⟧". A name
+// counts as tagged only when its last bracket holds our tags and nothing else, so that a customer's
+// "vdp*f" stays the customer's.
 class TaggedName {
 public:
     explicit TaggedName(std::wstring name) : own_(std::move(name)) {
-        for (const int tool : {1, 0}) {
-            for (const int paint : {1, 0}) {
-                tagged_[tool][paint] = own_.ends_with(kTags[tool][paint]);
-                if (tagged_[tool][paint]) own_.resize(own_.size() - kTags[tool][paint].size());
+        if (!own_.ends_with(kTagsClose)) return;
+        const size_t open = own_.rfind(kTagsOpen);
+        if (open == own_.npos) return;
+        std::wstring_view block = std::wstring_view(own_).substr(open + 1, own_.size() - open - 2);
+        bool tagged[2][2] = {};
+        for (const int tool : {0, 1}) {
+            for (const int paint : {0, 1}) {
+                tagged[tool][paint] = block.starts_with(kTags[tool][paint]);
+                if (tagged[tool][paint]) block.remove_prefix(kTags[tool][paint].size());
             }
         }
+        if (!block.empty() || open + 2 == own_.size()) return;
+        std::ranges::copy(&tagged[0][0], &tagged[0][0] + 4, &tagged_[0][0]);
+        own_.resize(open);
     }
 
     std::wstring& Own() { return own_; }
     bool& Tag(TaggedBy tool, Paint paint) { return tagged_[int(tool)][int(paint)]; }
 
     std::wstring Text() const {
-        std::wstring text = own_;
+        std::wstring tags;
         for (const int tool : {0, 1})
             for (const int paint : {0, 1})
-                if (tagged_[tool][paint]) text += kTags[tool][paint];
-        return text;
+                if (tagged_[tool][paint]) tags += kTags[tool][paint];
+        return tags.empty() ? own_ : own_ + kTagsOpen + tags + kTagsClose;
     }
 
 private:
     std::wstring own_;
-    bool tagged_[2][2];
+    bool tagged_[2][2] = {};
 };
 
 bool Overprints(const IVGShape& shape, Paint paint) {
@@ -49,7 +61,9 @@ void SetOverprint(const IVGShape& shape, Paint paint, bool on) {
 
 }  // namespace
 
-std::wstring OwnName(const IVGShape& shape) { return TaggedName(shape.get_Name()).Own(); }
+std::wstring UntaggedName(std::wstring name) { return std::move(TaggedName(std::move(name)).Own()); }
+
+std::wstring OwnName(const IVGShape& shape) { return UntaggedName(shape.get_Name()); }
 
 void SetOwnName(const IVGShape& shape, const std::wstring& name) {
     TaggedName tagged(shape.get_Name());

@@ -101,15 +101,45 @@ bool HasOwnColours(ShapeType type) {
     return std::ranges::count(kWithout, type) == 0;
 }
 
-IVGShapeRange ShapesOffPage() {
-    const IVGPage page = ActivePage();
-    const Bounds paper = BoundsOf(page);
+Bounds PrintedBounds(const IVGShape& shape) {
+    Bounds printed = shape.GetBoundingBox();
+    const auto widen = [&](const IVGShape& part, ShapeType type) {
+        if (!HasOwnOutline(type) || !HasOutline(part)) return;
+        const Bounds stroke = part.GetBoundingBox().Grown(part.get_Outline().get_Width() / 2);
+        const double right = std::max(printed.Right(), stroke.Right()),
+                     top = std::max(printed.Top(), stroke.Top());
+        printed.left = std::min(printed.left, stroke.left);
+        printed.bottom = std::min(printed.bottom, stroke.bottom);
+        printed.width = right - printed.left;
+        printed.height = top - printed.bottom;
+    };
+    // A group's members are gone through on a list, as groups may nest deeper than the thread can recurse.
+    std::vector<IVGShape> parts{shape};
+    while (!parts.empty()) {
+        const IVGShape part = std::move(parts.back());
+        parts.pop_back();
+        const ShapeType type = part.get_Type();
+        if (type != ShapeType::Group) {
+            widen(part, type);
+            continue;
+        }
+        for (const IVGShape& member : part.get_Shapes()) parts.push_back(member);
+    }
+    return printed;
+}
+
+IVGShapeRange ShapesOffPage(double reach) {
+    const Bounds paper = BoundsOf(ActivePage()).Grown(reach);
+    const auto misses = [&](const Bounds& box) {
+        return box.Right() <= paper.left || box.left >= paper.Right() || box.Top() <= paper.bottom ||
+               box.bottom >= paper.Top();
+    };
     IVGShapeRange outside = HostApp.CreateShapeRange();
-    for (const IVGShape& shape : page.get_Shapes().All()) {
-        const Bounds box = shape.GetBoundingBox();
-        const bool off = box.Right() <= paper.left || box.left >= paper.Right() ||
-                         box.Top() <= paper.bottom || box.bottom >= paper.Top();
-        if (off && shape.get_Type() != ShapeType::Guide) outside.Add(shape);
+    for (const IVGShape& shape : ActivePage().get_Shapes().All()) {
+        // Only a shape whose outline would reach over the edge needs its strokes looked at.
+        if (shape.get_Type() != ShapeType::Guide && misses(shape.GetBoundingBox()) &&
+            misses(PrintedBounds(shape)))
+            outside.Add(shape);
     }
     return outside;
 }

@@ -147,16 +147,11 @@ private:
 
 // A strip of bleed only touches the page, and must stay with it. So must a hidden object, which could not be
 // shown again from the desktop.
-void MoveStraysToDesktop(const IVGPage& page) {
+void MoveStraysToDesktop() {
     constexpr double kTouching = 0.001;
-    const Bounds reach = BoundsOf(page).Grown(kTouching);
     const IVGShapeRange strays = HostApp.CreateShapeRange();
-    for (const IVGShape& shape : ShapesOffPage()) {
-        const Bounds box = shape.GetBoundingBox();
-        const bool touches = std::max(box.left, reach.left) <= std::min(box.Right(), reach.Right()) &&
-                             std::max(box.bottom, reach.bottom) <= std::min(box.Top(), reach.Top());
-        if (!touches && !IsHideContainer(shape)) strays.Add(shape);
-    }
+    for (const IVGShape& shape : ShapesOffPage(kTouching))
+        if (!IsHideContainer(shape)) strays.Add(shape);
     if (strays.get_Count() > 0) strays.MoveToLayer(ActiveDocument().get_MasterPage().get_DesktopLayer());
 }
 
@@ -166,7 +161,7 @@ void ScanActivePage(const CheckSettings& settings, Results& results) {
     const IVGShapeRange shapes = page.get_Shapes().All();
     shapes.RemoveRange(page.get_GuidesLayer().get_Shapes().All());
     shapes.RemoveRange(page.get_GridLayer().get_Shapes().All());
-    MoveStraysToDesktop(page);
+    MoveStraysToDesktop();
     PreflightScanner(settings, results).Scan(shapes);
 }
 

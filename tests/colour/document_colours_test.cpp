@@ -75,13 +75,13 @@ TEST_F(DocumentColours, OverprintsTheTickedColoursAndTakesBackOnlyItsOwn) {
     window.ClickRow(kList, 1);
     window.Tick("叠印填充");
     window.Press("叠印列表色");
-    EXPECT_THAT(Names(shapes), ElementsAre("#f", "", "#field$one#f", "", ""));
+    EXPECT_THAT(Names(shapes), ElementsAre("⟦#f⟧", "", "#field$one⟦#f⟧", "", ""));
 
     window.Tick("叠印轮廊");
     window.Tick(kWidthBox);
     window.Set(kWidth, "0.3");
     ExpectOneUndoStep([&] { window.Press("叠印列表色"); });
-    EXPECT_THAT(Names(shapes), ElementsAre("#f$o", "$o", "#field$one#f$o", "$o", ""));
+    EXPECT_THAT(Names(shapes), ElementsAre("⟦#f$o⟧", "⟦$o⟧", "#field$one⟦#f$o⟧", "⟦$o⟧", ""));
     EXPECT_THAT(Overprints(shapes), ElementsAre("fo", "o", "fo", "fo", ""));
     for (int i = 0; i < 4; ++i) EXPECT_EQ(shapes[i]->Look().outline, (Outline{0.3}));
     EXPECT_FALSE(shapes[4]->Look().outline.Present());
@@ -97,7 +97,7 @@ TEST_F(DocumentColours, ItsOverprintOutlastsTheSeparationPreview) {
     window.Tick("叠印填充");
     window.Press("叠印列表色");
     preview.Close();
-    EXPECT_THAT(Names(shapes), ElementsAre("#f"));
+    EXPECT_THAT(Names(shapes), ElementsAre("⟦#f⟧"));
     EXPECT_THAT(Overprints(shapes), ElementsAre("f"));
 }
 

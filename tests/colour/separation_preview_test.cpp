@@ -92,12 +92,12 @@ TEST_F(SeparationPreview, AClosedEyeTakesItsInkOutOfThePicture) {
 
 TEST_F(SeparationPreview, BlackOverprintsWhileItIsOpenAndTheArtworkEndsAsItWas) {
     const Shapes shapes = {
-        Filled(kBlack),
-        Outlined(kBlack),
-        Outlined(kBlack, kBlack),
-        Filled(kBlack, "Spell_F"),
+        Filled(kBlack), Outlined(kBlack), Outlined(kBlack, kBlack), Filled(kBlack, "Spell_F"),
         Filled("CMYK,USER,30,0,0,100,0"),
-        Square(R"("fill": "CMYK,USER,0,0,0,100,0", "overprintFill": true, "name": "a*f@office")")};
+        Square(R"("fill": "CMYK,USER,0,0,0,100,0", "overprintFill": true, "name": "a*f@office")"),
+        // Names that look like tags are the customer's.
+        Square(R"("fill": "CMYK,USER,0,100,0,0,0", "overprintFill": true, "name": "vdp*f")"),
+        Square(R"("fill": "CMYK,USER,0,100,0,0,0", "overprintFill": true, "name": "vdp⟦*f?⟧")")};
     const ShapePtr container = Clip(Filled(kCyan), {GroupOf({shapes[3]})});
     Doc().MasterPage().AddLayer({"辅助"});
     Doc().ActivePage().AddLayer({"辅助"});
@@ -114,8 +114,9 @@ TEST_F(SeparationPreview, BlackOverprintsWhileItIsOpenAndTheArtworkEndsAsItWas) 
         [&](const ToolDriver&) { host.UnloadPlugin(); }};
     for (const auto& end : endings) {
         const ToolDriver window = Open();
-        EXPECT_THAT(Names(shapes), ElementsAre("*f", "@o", "*f@o", "Spell_F*f", "", "a*f@office"));
-        EXPECT_THAT(Overprints(shapes), ElementsAre("f", "o", "fo", "f", "", "f"));
+        EXPECT_THAT(Names(shapes), ElementsAre("⟦*f⟧", "⟦@o⟧", "⟦*f@o⟧", "Spell_F⟦*f⟧", "", "a*f@office",
+                                               "vdp*f", "vdp⟦*f?⟧"));
+        EXPECT_THAT(Overprints(shapes), ElementsAre("f", "o", "fo", "f", "", "f", "f", "f"));
         window.ClickRow(kList, 1);
         window.Press("刷新");
         end(window);

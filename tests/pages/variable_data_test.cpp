@@ -33,7 +33,7 @@ TEST_F(VariableData, NumbersBlackTextAlsoWhileTheSeparationPreviewHasTaggedIt) {
     Selection()[1]->EditStyle().fill = Fill::Uniform(Colour::Black());
     const Shapes design = Selection();
     Command("分色预览").Tick("黑色叠印");
-    ASSERT_EQ(design[1]->State().name, "@Nob*f");
+    ASSERT_EQ(design[1]->State().name, "@Nob⟦*f⟧");
     Select(design);
     const ToolDriver window = Command("可变数据");
     window.Set(kAcross, "2");

@@ -200,19 +200,28 @@ TEST_F(Preflight, ACleanPageListsNothingAndOnlyStraysLeaveIt) {
     Rectangle(-3, 0, 3, 297, "bleed");
     Clip(Rectangle(-5, 10, 0.001, 0.001, "qzt_hide"), {Rectangle(-25, 0, 40, 20)});
     Rectangle(-30, 10, 20, 20, "stray")->Set(&ShapeState::locked, true);
+    // Its line lies 1 mm off the page, and half of its 3 mm prints on it.
+    const auto stroke = [](const char* name, const char* width) {
+        return R"({"type": "rectangle", "x": -21, "y": 40, "width": 20, "height": 20, "name": ")" +
+               std::string(name) + "\", " + Outlined(kBlack, width) + "}";
+    };
+    Draw(stroke("stroke", "3"));
+    GroupOf({Draw(stroke("", "3")), Rectangle(-60, 40, 5, 5)}, "stroked group");
+    Draw(stroke("thin stray", "1.9"));
     AddPage();
     Rectangle(300, 10, 20, 20, "elsewhere", kRich);
     GoToPage(1);
     Toggle({21, 23});
     ExpectOneUndoStep([&] { window.Press("查找"); });
     EXPECT_THAT(Rows(kTree), ElementsAre(""));
-    EXPECT_EQ(window.Text(kSummary), "结果分类 (0/5)");
-    EXPECT_THAT(Names(PageShapes()), ElementsAre("locked", "bleed", "qzt_hide"));
-    EXPECT_THAT(Names(Doc().SpecialLayer(LayerKind::Desktop).shapes.Items()), ElementsAre("stray"));
+    EXPECT_EQ(window.Text(kSummary), "结果分类 (0/10)");
+    EXPECT_THAT(Names(PageShapes()), ElementsAre("locked", "bleed", "qzt_hide", "stroke", "stroked group"));
+    EXPECT_THAT(Names(Doc().SpecialLayer(LayerKind::Desktop).shapes.Items()),
+                ElementsAre("stray", "thin stray"));
 
     window.Tick("全部页面");
     window.Press("查找");
-    EXPECT_EQ(window.Text(kSummary), "结果分类 (1/5)");
+    EXPECT_EQ(window.Text(kSummary), "结果分类 (1/9)");
     EXPECT_EQ(ActivePageNumber(), 1);
 }
 
