@@ -49,7 +49,7 @@ void QuickCopyRun(const CopyOptions& options, bool& copied) {
         ActiveDocument().InsertPagesSized(last - pages, false, pages, start.get_Width(), start.get_Height());
     for (int number = first + interval + 1; number <= last; number += interval + 1) {
         const IVGPage page = PageAt(number);
-        page.Activate();
+        ActivatePage(page);
         const IVGLayer layer = page.get_Layers().Find(layerName);
         if (!layer) return Refuse(kIntervalRefusal);
         const IVGShapeRange copy = source.Duplicate();
@@ -57,7 +57,7 @@ void QuickCopyRun(const CopyOptions& options, bool& copied) {
         copy.MoveToLayer(layer);
         SettleOnPage(copy, options);
     }
-    start.Activate();
+    ActivatePage(start);
     SettleOnPage(source, options);
 }
 

@@ -53,7 +53,7 @@ void ResizeAndPaginate(const SizeOptions& options) {
         if (options.fitPages) SizePageTo(page, shape);
         CentreOnPage(page, shape);
     }
-    start.Activate();
+    ActivatePage(start);
     if (options.reach == Reach::Page) start.Delete();
 }
 

@@ -37,7 +37,7 @@ void DrawSwatch(const ListedColour& colour, double left, const IVGShapeRange& sh
 
 // With the larger margin at the top, for the swatches.
 void FitPageAround(const IVGShapeRange& artwork) {
-    ActivePage().SetSize(artwork.get_Width() + 25, artwork.get_Height() + 30);
+    SizePage(ActivePage(), artwork.get_Width() + 25, artwork.get_Height() + 30);
     artwork.AlignToPageCenter(Align::Centre);
     artwork.Move(0, -5);
 }

@@ -44,7 +44,8 @@ bool CheckPrecondition(Needs needs);
 void ShowRefusal(Needs needs);
 
 void SetMillimetres();
-// Positions are then measured from the active page's lower-left corner.
+// Positions are then measured from the active page's lower-left corner. The host does not move the origin
+// when another page becomes active or the page is resized: set it again after either.
 void ResetOrigin();
 
 class [[nodiscard]] UndoGroup : Scope {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/frame.h"
 #include "core/strings.h"
 
 namespace brisel {
@@ -50,14 +51,25 @@ IVGShapeRange SelectArtworkOnPage() {
     return HostApp.get_SelectionRange();
 }
 
+void ActivatePage(const IVGPage& page) {
+    page.Activate();
+    ResetOrigin();
+}
+
+void SizePage(const IVGPage& page, double width, double height) {
+    page.SetSize(width, height);
+    // The master page sizes every page, and so the active one.
+    ResetOrigin();
+}
+
 void SizePageTo(const IVGPage& page, const IVGShape& shape) {
     // A straight line has no thickness, and a page must have one.
     const auto side = [](double length) { return length < 0.001 ? 1 : length; };
-    page.SetSize(side(shape.get_Width()), side(shape.get_Height()));
+    SizePage(page, side(shape.get_Width()), side(shape.get_Height()));
 }
 
 void CentreOnPage(const IVGPage& page, const IVGShape& shape) {
-    page.Activate();
+    ActivatePage(page);
     shape.MoveToLayer(page.get_ActiveLayer());
     shape.Select();
     shape.AlignToPageCenter(Align::Centre);

@@ -72,6 +72,11 @@ inline void CreateHorizontalGuide(double y) { ActiveLayer().CreateGuideAngle(0, 
 
 IVGShapeRange RangeOf(const std::vector<IVGShape>& shapes);
 
+// The host keeps the origin where it was last set, from the pages' centre. These set it again, so that
+// positions stay measured from the lower-left corner of the page that is active afterwards.
+void ActivatePage(const IVGPage& page);
+void SizePage(const IVGPage& page, double width, double height);
+
 // Selects the unlocked shapes that reach into the active page, and returns them.
 IVGShapeRange SelectArtworkOnPage();
 // To exactly the shape's size.
@@ -98,7 +103,7 @@ IVGShapeRange ShapesOffPage(double reach = 0);
 class [[nodiscard]] StartPage : Scope {
 public:
     ~StartPage() {
-        if (std::uncaught_exceptions() == failures_) Insist([this] { PageAt(index_).Activate(); });
+        if (std::uncaught_exceptions() == failures_) Insist([this] { ActivatePage(PageAt(index_)); });
     }
     int Index() const { return index_; }
 
@@ -113,7 +118,7 @@ void ForEachPage(Work work) {
     const StartPage start;
     int number = 0;
     for (const IVGPage& page : ActiveDocument().get_Pages()) {
-        page.Activate();
+        ActivatePage(page);
         if constexpr (std::is_invocable_v<Work, int>)
             work(++number);
         else

@@ -40,7 +40,7 @@ Bounds GroundOf(const IVGPage& page) {
 
 PageArtwork GroupPage(const IVGPage& page, const std::wstring& name, const Bounds& pieceSize) {
     constexpr double kSameSize = 0.01;
-    page.Activate();
+    ActivatePage(page);
     const Bounds ground = GroundOf(page);
     const IVGShape group = page.get_Shapes().All().Group();
     group.put_Name(name);
@@ -110,7 +110,7 @@ std::vector<TwoSidedPiece> GroupPages(int pageCount, const std::vector<int>& cop
 class SheetPage {
 public:
     SheetPage(const IVGPage& page, const AutoImpositionOptions& options) : page_(page), options_(options) {
-        page.Activate();
+        ActivatePage(page);
         page.put_Name(kUnfinishedSheetName);
         layer_ = page.CreateLayer(L"拼版");
     }
@@ -209,7 +209,7 @@ bool AutoImposition(const AutoImpositionOptions& options) {
 
     RemoveBlankPages();
     MergeLayers();
-    PageAt(1).Activate();
+    ActivatePage(PageAt(1));
     return true;
 }
 

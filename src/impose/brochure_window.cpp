@@ -72,7 +72,7 @@ void BlankPageCheck() {
     });
     if (blank.empty() || !Confirm(L"以下页面是空白页" + blank, kPromptCaption, Buttons::YesNo)) return;
     RemoveBlankPages();
-    PageAt(std::min(start, PageCount())).Activate();
+    ActivatePage(PageAt(std::min(start, PageCount())));
 }
 
 class BrochureImposition : public ToolWindow {

@@ -77,7 +77,7 @@ void MoveToPageOfItsOwn(const IVGShape& back, Point stepFromFace) {
     const Bounds box = back.GetBoundingBox(), paper = facePage.GetBoundingBox();
     ActiveDocument().InsertPagesSized(1, false, number, paper.width, paper.height);
     const IVGPage page = PageAt(number + 1);
-    page.Activate();
+    ActivatePage(page);
     back.MoveToLayer(page.get_ActiveLayer());
     PutTopLeftAt(back, {box.left - stepFromFace.x, box.Top() - stepFromFace.y});
 }

@@ -19,7 +19,7 @@ std::wstring Annotation(const CropMarkOptions& options) {
 
 void FitPageTo(const IVGShapeRange& artwork) {
     const IVGPage page = ActivePage();
-    page.SetSize(artwork.get_Width(), artwork.get_Height());
+    SizePage(page, artwork.get_Width(), artwork.get_Height());
     PutTopLeftAt(artwork, {page.get_Left(), page.get_Top()});
 }
 

@@ -32,7 +32,7 @@ bool SingleImposition(const PieceGrid& grid, bool centred) {
     RepeatSelection(grid.down, {0, -(piece.height + grid.gapDown)});
     if (LayoutRotation == 90) {
         const IVGPage page = ActivePage();
-        page.SetSize(page.get_Height(), page.get_Width());
+        SizePage(page, page.get_Height(), page.get_Width());
     }
     if (centred) HostApp.get_SelectionRange().AlignToPageCenter(Align::Centre);
     return true;

@@ -87,12 +87,12 @@ void PositionOnPlates(const PlateLayout& layout, PageRange pages) {
     const StartPage start;
     for (int number = pages.first; number <= pages.last; ++number) {
         const IVGPage page = PageAt(number);
-        page.Activate();
+        ActivatePage(page);
         const IVGShapeRange artwork =
             selected && number == start.Index() ? selection : page.get_Shapes().All();
         if (artwork.get_Count() == 0) continue;
         const IVGShape mark = DrawMark(sideLayMark, layout.colourBlock);
-        page.SetSize(plate->width, plate->height);
+        SizePage(page, plate->width, plate->height);
         const Placement place = Place(layout, *plate, artwork.get_Width(), artwork.get_Height());
         artwork.SetPosition(place.artwork.x, place.artwork.y);
         if (!mark) continue;

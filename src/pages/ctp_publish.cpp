@@ -63,7 +63,7 @@ void ExportCtpJpgs(const std::wstring& folder, PageRange pages) {
     const StartPage start;
     bool written = true;
     for (int number = pages.first; number <= pages.last; ++number) {
-        PageAt(number).Activate();
+        ActivatePage(PageAt(number));
         written &= Attempt([&] { ExportCtpJpg(folder, pages.last >= 2 ? L"_" + IntToString(number) : L""); });
     }
     if (!written) ShowFailure(kCtpFailureTag);

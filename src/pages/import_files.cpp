@@ -89,7 +89,7 @@ void AppendFiles(const FileImport& job) {
         if (job.pagePerFile) AddPageAfter(base + (PageCount() - before));
         importer.Import(path);
     }
-    PageAt(1).Activate();
+    ActivatePage(PageAt(1));
 }
 
 }  // namespace

@@ -87,20 +87,20 @@ void FillSheets(const PageGrid& grid) {
     const double stepX = slot.width + grid.gap, stepY = slot.height + grid.gap;
     const double sheetHeight = stepY * grid.rows - grid.gap;
     const IVGPage master = ActiveDocument().get_MasterPage();
-    master.SetSize(stepX * grid.columns - grid.gap, sheetHeight);
+    SizePage(master, stepX * grid.columns - grid.gap, sheetHeight);
     master.UnlockAllShapes();
 
     const int count = int(pages.size());
     const int perSheet = int(std::min<int64_t>(int64_t(grid.columns) * grid.rows, count));
     for (int i = 0; i < count; ++i) {
         const IVGPage sheet = PageAt(i / perSheet + 1);
-        sheet.Activate();
+        ActivatePage(sheet);
         const int column = i % perSheet % grid.columns, row = i % perSheet / grid.columns;
         FillSlot(pages[i], sheet.get_ActiveLayer(), {column * stepX, sheetHeight - row * stepY}, true);
     }
     DeleteEmptyPages((count - 1) / perSheet + 2, count);
     MergeLayers();
-    PageAt(1).Activate();
+    ActivatePage(PageAt(1));
 }
 
 }  // namespace
@@ -122,20 +122,20 @@ void PairPagesIntoSpreads(SpreadOrder order) {
     for (int i = 0; i < spreads; ++i) {
         int left = saddle ? i : 2 * i, right = saddle ? count - 1 - i : 2 * i + 1;
         if (saddle && i % 2 == 0) std::swap(left, right);
-        PageAt(count + 1 + i).Activate();
+        ActivatePage(PageAt(count + 1 + i));
         FillSpread(pages[left], pages[right], saddle ? L"合" : L"拼版", slot);
     }
 
     // Of an odd number of pages one stays single, ahead of the spreads.
     const int single = count % 2 == 0 ? 0 : saddle ? spreads + 1 : count;
     if (single && !pages[single - 1].Blank()) {
-        PageAt(single).Activate();
+        ActivatePage(PageAt(single));
         pages[single - 1].artwork.AlignToPageCenter(Align::HorizontalCentre);
     }
     DeleteEmptyPages(single + 1, count);
     DeleteEmptyPages(1, single - 1);
     MergeLayers();
-    PageAt(1).Activate();
+    ActivatePage(PageAt(1));
 }
 
 }  // namespace brisel

@@ -10,7 +10,7 @@ IVGLayer LayerNamed(const IVGPage& page, std::wstring_view name) {
 IVGPage AddPageAfter(int number) {
     ActiveDocument().InsertPages(1, false, number);
     const IVGPage page = PageAt(number + 1);
-    page.Activate();
+    ActivatePage(page);
     return page;
 }
 

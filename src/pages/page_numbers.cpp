@@ -67,7 +67,7 @@ void NumberPages(const IVGShapeRange& model, const Numbering& options, int start
     int64_t count = 0;
     for (int64_t number = start; number <= last; number += options.interval + 1, ++count) {
         const IVGPage page = PageAt(int(number));
-        page.Activate();
+        ActivatePage(page);
         const auto add = [&](int64_t ordinal, Side side) {
             const IVGShapeRange copy = NumberedCopy(model, options, ordinal);
             copy.MoveToLayer(LayerNamed(page, layerName));
@@ -88,7 +88,7 @@ void GeneratePageNumbers(Numbering options) {
     if (options.interval < 0 || options.interval > last) return Refuse(L"间隔页数不能大于总页数！");
     if (start.Index() > last) return;
     if (const int count = PageCount(); count < last) ActiveDocument().InsertPages(last - count, false, count);
-    PageAt(start.Index()).Activate();
+    ActivatePage(PageAt(start.Index()));
     if (options.facing && !options.fixedPlace && !TakeInsetsFrom(model, options)) return;
     MergeLayers();
     NumberPages(model, options, start.Index(), last);
@@ -102,7 +102,7 @@ void RemovePageNumbers() {
     };
     ForEachShapeInDocument(gather, Collect::PageWithGroups);
     numbers.Delete();
-    PageAt(1).Activate();
+    ActivatePage(PageAt(1));
 }
 
 class PageNumbering : public ToolWindow {

@@ -67,7 +67,7 @@ void ExportProofs(const Proof& proof, PageRange pages) {
         CreateDirectoryW(folder.c_str(), nullptr);
     }
     for (int number = pages.first; number <= pages.last; ++number) {
-        PageAt(number).Activate();
+        ActivatePage(PageAt(number));
         ExportActivePage(folder + name + L"_" + IntToString(number) + proof.format.extension, proof);
     }
     if (proof.openFolder) ShellOpen(folder);

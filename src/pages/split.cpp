@@ -74,7 +74,7 @@ void SpreadOutInPageOrder(const std::vector<Halves>& spreads) {
     int number = 1;
     for (const Halves& spread : spreads) {
         const IVGPage page = PageAt(number);
-        page.Activate();
+        ActivatePage(page);
         spread.left.AlignToPageCenter(Align::Centre);
         const IVGPage next = AddPageAfter(number);
         SizePageTo(next, spread.right);
@@ -86,7 +86,7 @@ void SpreadOutInPageOrder(const std::vector<Halves>& spreads) {
 // The left half of a cover spread is the back cover.
 void MoveFirstPageToEnd() {
     const IVGPage first = PageAt(1), last = AddPageAfter(PageCount());
-    last.SetSize(first.get_Width(), first.get_Height());
+    SizePage(last, first.get_Width(), first.get_Height());
     first.get_Shapes().All().MoveToLayer(LayerNamed(last, kMergedLayer));
     DeleteEmptyPages(1, 1);
 }
@@ -97,7 +97,7 @@ void SplitObjectsToPages(const ObjectSplit& options) {
     const int selected = SelectionCount();
     const std::vector<IVGShape> objects = options.byRows ? OrderLeftToRight() : OrderTopToBottom();
     if (!objects.empty()) SpreadOverPages(RangeOf(objects), selected, options.fitPages);
-    PageAt(1).Activate();
+    ActivatePage(PageAt(1));
 }
 
 void SplitSpreads(const SpreadSplit& options) {
@@ -117,7 +117,7 @@ void SplitSpreads(const SpreadSplit& options) {
         SpreadOutInPageOrder(spreads);
         if (Confirm(L"是否把第一页放在最尾页？", kHintCaption, Buttons::YesNo)) MoveFirstPageToEnd();
     }
-    PageAt(1).Activate();
+    ActivatePage(PageAt(1));
 }
 
 }  // namespace brisel

@@ -106,8 +106,8 @@ void PreparePages(const IVGShapeRange& design, const DataRun& run, int count) {
     const double width = (design.get_Width() + run.columnGap) * run.across - run.columnGap + 2 * run.margin;
     const double height = (design.get_Height() + run.rowGap) * run.down - run.rowGap + 2 * run.margin;
     ActiveDocument().InsertPagesSized(count - 1, false, page.get_Index(), width, height);
-    page.Activate();
-    page.SetSize(width, height);
+    ActivatePage(page);
+    SizePage(page, width, height);
     PutTopLeftAt(design, {run.margin, height - run.margin});
 }
 

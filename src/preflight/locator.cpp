@@ -30,7 +30,7 @@ void SelectResultShape(const Results& results, const Finding& finding, Zoom zoom
     LeavePowerClipEdit(zoom);
     const IVGDocument document = ActiveDocument();
     const IVGPage page = PageAt(finding.page);
-    page.Activate();
+    ActivatePage(page);
 
     std::vector<ShapeKey> way;
     for (KeyIndex at = finding.shape; at != kNoContainer; at = way.back().container)

@@ -55,9 +55,8 @@ void FitPage() {
     const double margin = BleedSection().Integer(kPageMarginKey);
     const FrozenDisplay frozen;
     const IVGPage page = ActivePage();
-    page.SetSize(selection.get_Width() + 2 * margin, selection.get_Height() + 2 * margin);
+    SizePage(page, selection.get_Width() + 2 * margin, selection.get_Height() + 2 * margin);
     PutTopLeftAt(selection, {page.get_Left() + margin, page.get_Top() - margin});
-    ResetOrigin();
 }
 
 }  // namespace brisel

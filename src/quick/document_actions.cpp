@@ -41,7 +41,7 @@ void ClearGuides() {
 
 void MergeLayers() {
     for (const IVGPage& page : ActiveDocument().get_Pages()) {
-        page.Activate();
+        ActivatePage(page);
         MergeLayersOf(page);
     }
 }

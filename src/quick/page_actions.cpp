@@ -27,7 +27,7 @@ void AutoPaginate() {
     const FrozenDisplay frozen;
     const IVGShapeRange objects = HostApp.get_SelectionRange();
     SpreadOverPages(objects, objects.get_Count(), true);
-    PageAt(1).Activate();
+    ActivatePage(PageAt(1));
 }
 
 }  // namespace brisel

@@ -85,7 +85,7 @@ void SelectSameCommand(bool reselect, SelectSameMode mode, const SelectSameOptio
         const BatchMode batch;
         const StartPage start;
         for (int page = options.firstPage; page <= options.lastPage; ++page) {
-            PageAt(page).Activate();
+            ActivatePage(PageAt(page));
             found = FindOnActivePage(sought, options.likeness);
             ActOn(found, mode, options.onSelected);
         }

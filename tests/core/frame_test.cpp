@@ -48,12 +48,12 @@ TEST_F(CommandFrame, FinishesOnceAndInBatchFormOnlyAfterBatchMode) {
     };
 
     Select(shape);
-    Doc().originOffset = {30, 40};
+    Doc().origin = {30, 40};
     Command("图片叠印");
     EXPECT_EQ(Doc().history.LastStepName(), "叠印对象");
     EXPECT_EQ(calls["BatchMode"], 0);
     EXPECT_THAT(Selection(), ElementsAre(shape));
-    EXPECT_EQ(Doc().originOffset, Point());
+    EXPECT_EQ(Doc().origin, (Point{-105, -148.5}));
 
     calls.clear();
     Command("锁定对象");

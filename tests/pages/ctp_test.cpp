@@ -107,6 +107,26 @@ TEST_F(Ctp, ASelectionDoesNotKeepTheOtherPagesOffTheirGripper) {
     for (const int page : {1, 2}) EXPECT_THAT(Place(PageShapes(page)), Is(150, 30, 200, 100));
 }
 
+// The origin stays where it was set, so every page of another size has to be measured afresh.
+TEST_F(Ctp, PagesOfThreeSizesEachLieByTheGripper) {
+    SetSetting("CtpDg", "板材", "500*400 30|");
+    SetSetting("CtpDg", "pgL", "1");
+    NewDocument(200, 100);
+    Rectangle(0, 0, 200, 100);
+    AddPage(300, 150);
+    Rectangle(20, 30, 100, 50);
+    AddPage(120, 250);
+    Rectangle(0, 0, 120, 250);
+    GoToPage(2);
+    Command("CTP出版").Press("CTP定位");
+    const testing::Matcher<Measures> expected[] = {Is(150, 30, 200, 100), Is(200, 30, 100, 50),
+                                                   Is(190, 30, 120, 250)};
+    for (const int page : {1, 2, 3}) {
+        EXPECT_THAT(SizeOfPage(page), Is(500, 400)) << page;
+        EXPECT_THAT(Place(PageShapes(page)), expected[page - 1]) << page;
+    }
+}
+
 TEST_F(Ctp, AllPagesPassesOverBlankOnes) {
     SetSetting("CtpDg", "T", "200");
     SetSetting("CtpDg", "pgL", "1");

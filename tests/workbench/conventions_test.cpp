@@ -12,17 +12,24 @@ using brisel::IVGShape;
 using brisel::IVGShapeRange;
 using HostConventions = AutomationTest;
 
-TEST_F(HostConventions, ShapesKeepTheirPlaceFromThePageCentreAndTheOriginFromItsCorner) {
+TEST_F(HostConventions, ShapesAndTheOriginKeepTheirPlaceFromThePagesCentre) {
+    // The origin starts at the lower-left corner of a 210 x 297 page.
     const IVGShape shape = ActiveLayer().CreateRectangle(100, 140, 110, 157);
     ActivePage().SetSize(100, 100);
-    EXPECT_EQ(shape.get_LeftX(), 45);
+    EXPECT_EQ(shape.get_LeftX(), 100);
+    EXPECT_EQ(ActivePage().get_Left(), 55);
     ActiveDocument().put_OriginX(0);
+    ActiveDocument().put_OriginY(-50);
     EXPECT_EQ(shape.get_LeftX(), -5);
+    EXPECT_EQ(ActivePage().get_Bottom(), 0);
 
-    ActiveDocument().InsertPagesSized(2, false, 1, 200, 200);
+    ActiveDocument().InsertPagesSized(2, false, 1, 200, 300);
     EXPECT_EQ(ActivePage().get_Index(), 2);
+    EXPECT_EQ(ActivePage().get_Bottom(), -100);
     shape.MoveToLayer(ActiveLayer());
-    EXPECT_EQ(shape.get_LeftX(), 45);
+    EXPECT_EQ(shape.get_LeftX(), -5);
+    brisel::PageAt(1).Activate();
+    EXPECT_EQ(shape.get_LeftX(), -5);
     ActiveDocument().get_MasterPage().SetSize(50, 60);
     EXPECT_EQ(brisel::PageAt(3).get_Height(), 60);
 }

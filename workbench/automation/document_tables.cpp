@@ -66,12 +66,8 @@ const Table<Document> documentTable("Document", {
 
     Get("UnitSettings", [](Document& document) { return UnitSettings(document); }),
     Put("Unit", [](Document&, int unit) { RequireMillimetres(unit); }),
-    Put("OriginX", [](Document& document, double x) {
-        document.originOffset.x = x + document.ActivePage().Width() / 2;
-    }),
-    Put("OriginY", [](Document& document, double y) {
-        document.originOffset.y = y + document.ActivePage().Height() / 2;
-    }),
+    Put("OriginX", [](Document& document, double x) { document.origin.x = x; }),
+    Put("OriginY", [](Document& document, double y) { document.origin.y = y; }),
     Put("ReferencePoint", [](Document& document, ReferencePoint point) {
         document.referencePoint = Within(point, ReferencePoint::TopRight, ReferencePoint::Centre);
     }),

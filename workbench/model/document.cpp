@@ -18,6 +18,7 @@ PagePtr NewPage(double width, double height) {
 Document::Document(std::vector<PagePtr> pages, PagePtr master)
     : master_(master ? master : NewMasterPage(pages.at(0)->Width(), pages.at(0)->Height())),
       activePage_(pages.at(0)) {
+    origin = activePage_->LowerLeft();
     master_->document_ = this;
     for (const PagePtr& page : pages) {
         page->document_ = this;

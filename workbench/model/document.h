@@ -95,8 +95,8 @@ public:
     uint64_t Revision() const { return revision_; }
     void Touch() { ++revision_; }
 
-    // Where the rulers' zero lies, in the active page's coordinates.
-    Point Origin() const { return activePage_->LowerLeft() + originOffset; }
+    // Where the rulers' zero lies, from the pages' centre. Resizing or activating pages does not move it.
+    Point Origin() const { return origin; }
     // The reference point of a box.
     Point Anchor(const Box& box) const;
     void SaveSettings(const std::string& tag) { savedSettings_[tag] = referencePoint; }
@@ -106,8 +106,8 @@ public:
     // Empty until it has been opened or saved.
     std::string path;
     uint64_t savedVersion = 0;
-    // From the active page's lower-left corner.
-    Point originOffset;
+    // At first the lower-left corner of the first page.
+    Point origin;
     ReferencePoint referencePoint = ReferencePoint::TopLeft;
     bool liveUpdates = true;
     View view;
