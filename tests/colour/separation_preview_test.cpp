@@ -62,6 +62,15 @@ TEST_F(SeparationPreview, SumsUpAJobWithoutProcessInks) {
     EXPECT_EQ(window.Text(kSummary), "文件色：1S  共1色");
 }
 
+TEST_F(SeparationPreview, LeavesOutAPlateThatTheDocumentSwitchedOff) {
+    Filled("CMYK,USER,10,20,30,40,0");
+    Filled(kPantone);
+    Doc().printing.disabledPlates = {"Black"};
+    const ToolDriver window = Open();
+    EXPECT_THAT(Listed(window, kList), ElementsAre("青色", "品红", "黄色", "PANTONE 185 C"));
+    EXPECT_EQ(window.Text(kSummary), "文件色：3C + 1S  共4色");
+}
+
 TEST_F(SeparationPreview, AClosedEyeTakesItsInkOutOfThePicture) {
     const ShapePtr gold = Rectangle(100, 200, 20, 20, "", "SPOT,0/0/0/100,Gold,40");
     const ShapePtr green = Filled("CMYK,USER,100,0,100,0,0");

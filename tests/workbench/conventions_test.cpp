@@ -1,4 +1,5 @@
 // The host's conventions, as the plug-in meets them through automation.
+#include "formats/files.h"
 #include "support/automation_fixture.h"
 
 namespace workbench {
@@ -11,6 +12,20 @@ using brisel::HostError;
 using brisel::IVGShape;
 using brisel::IVGShapeRange;
 using HostConventions = AutomationTest;
+
+// Calls any member with any arguments, as a wrapper of the plug-in's would.
+class Raw : public brisel::HostObject {
+public:
+    explicit Raw(const brisel::HostObject& object) : HostObject(object) {}
+    template <class... Arguments>
+    void Call(const wchar_t* name, const Arguments&... arguments) const {
+        HostObject::Call(name, arguments...);
+    }
+    template <class... Arguments>
+    void Read(const wchar_t* name, const Arguments&... arguments) const {
+        HostObject::Get<brisel::HostObject>(name, arguments...);
+    }
+};
 
 TEST_F(HostConventions, ShapesAndTheOriginKeepTheirPlaceFromThePagesCentre) {
     // The origin starts at the lower-left corner of a 210 x 297 page.
@@ -59,6 +74,65 @@ TEST_F(HostConventions, AnglesComeFromTheMatrixAndTheLowerPieFromClockwiseAngles
     const IVGShape circle = ActiveLayer().CreateEllipse(0, 0, 10, 10);
     circle.Rotate(30);
     EXPECT_NEAR(circle.get_Width(), 20, 0.01);
+}
+
+TEST_F(HostConventions, AShapeTurnsAboutItsRotationCentreAndARangeAboutItsMiddle) {
+    const ShapePtr model = Rectangle(0, 0, 10, 10), other = Rectangle(20, 0, 10, 10);
+    const IVGShape shape = Wrapped(model);
+    shape.Rotate(90);
+    EXPECT_THAT(Place(model), Is(0, 0, 10, 10));
+    shape.put_RotationCenterX(0);
+    shape.put_RotationCenterY(0);
+    shape.Rotate(90);
+    EXPECT_THAT(Place(model), Is(-10, 0, 10, 10));
+    shape.Move(5, 5);
+    EXPECT_EQ(shape.get_RotationCenterX(), 5) << "the centre travels with the shape";
+    Wrapped(Shapes{model, other}).Rotate(180);
+    EXPECT_THAT(Place(model), Is(20, 0, 10, 10));
+    EXPECT_THAT(Place(other), Is(-5, 5, 10, 10));
+}
+
+TEST_F(HostConventions, PropertiesAreReadAndMethodsCalled) {
+    const ShapePtr model = Rectangle(0, 0, 10, 10);
+    const Raw shape(Wrapped(model));
+    EXPECT_THROW(shape.Call(L"Width"), HostError);
+    EXPECT_THAT(FailedCalls(), ElementsAre(HasSubstr("is a property: it is read, not called")));
+    EXPECT_THROW(shape.Read(L"Duplicate", 0.0, 0.0), HostError);
+    EXPECT_THAT(FailedCalls(), ElementsAre(HasSubstr("is a method: it is called, not read")));
+    EXPECT_THAT(PageShapes(), ElementsAre(model));
+}
+
+TEST_F(HostConventions, OptionsThatChangeAnOperationAreHonouredOrRefused) {
+    const ShapePtr box = Rectangle(0, 0, 10, 10), frame = Rectangle(30, 30, 10, 10);
+    const IVGShape text = ActiveLayer().CreateArtisticText(20, 20, L"abab");
+    const std::string before = Snapshot();
+    const Raw shape(Wrapped(box)), document(ActiveDocument());
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { shape.Call(L"AlignToPageCenter", 3, 0); }, "by their bounds"},
+        {[&] { shape.Call(L"AlignToShape", 3, Wrapped(box), 1); }, "by their bounds"},
+        {[&] { Raw(Wrapped(Shapes{box})).Call(L"AlignToPoint", 3, 0.0, 0.0, 0); }, "by their bounds"},
+        {[&] { shape.Call(L"Stretch", 2.0, 1.0, false); }, "with its characters"},
+        {[&] { shape.Call(L"AddToPowerClip", Wrapped(frame), true); }, "never centred"},
+        {[&] { Raw(text.get_Text()).Call(L"Replace", L"b", L"c", false, 0, true, false, 0); },
+         "every occurrence"},
+        {[&] { Raw(text.get_Text()).Call(L"Replace", L"b", L"c", false, 1, true, true, 0); },
+         "every occurrence"},
+        {[&] {
+             document.Call(L"ExportBitmap", ToPath(Scratch("layers.psd")).wstring(), 788, 1, 5, 0, 0, 300.0,
+                           300.0, 0, false, true, false, true, 0, brisel::HostApp.CreateExportExtras(),
+                           brisel::IVGRect());
+         },
+         "layers cannot be kept"},
+    };
+    for (const auto& [call, complaint] : cases) {
+        EXPECT_THROW(call(), HostError);
+        EXPECT_THAT(FailedCalls(), ElementsAre(HasSubstr(complaint)));
+    }
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_FALSE(std::filesystem::exists(ToPath(Scratch("layers.psd"))));
+
+    text.get_Text().Replace(L"B", L"c", false);
+    EXPECT_EQ(text.get_Text().get_Range().get_Text(), L"acac") << "every occurrence, also within a word";
 }
 
 TEST_F(HostConventions, ListsRunFrontFirstAndRangesInTheOrderOfInsertion) {

@@ -11,10 +11,8 @@ using brisel::HostApp;
 class Files : public AutomationTest {
 protected:
     std::wstring WidePath(const std::string& name) const { return ToPath(Scratch(name)).wstring(); }
-    void Import(const std::string& name) const {
-        HostApp.get_ActiveLayer()
-            .ImportEx(WidePath(name), brisel::Filter::Automatic, HostApp.CreateImportOptions())
-            .Finish();
+    void Import(const std::string& name, brisel::Filter filter = brisel::Filter::Automatic) const {
+        HostApp.get_ActiveLayer().ImportEx(WidePath(name), filter, HostApp.CreateImportOptions()).Finish();
     }
     void Write(const std::string& name, const std::string& bytes) const {
         WriteWholeFile(Scratch(name), [&](std::ostream& file) { file << bytes; });
@@ -44,7 +42,7 @@ TEST_F(Files, ASelectionComesBackFromEachFormatWithItsModeSizeAndOpacity) {
                 {filter, brisel::ExportRange::Selection, brisel::ImageMode(mode), 254, 127, false, true},
                 HostApp.CreateExportExtras())
             .Finish();
-        Import("图 片");
+        Import("图 片", filter);
         const Pixels& pixels = ActivePixels();
         EXPECT_THAT(Place(Selection()), Is(95, 143.5, 20, 10));
         EXPECT_EQ(std::tuple(pixels.mode, pixels.width, pixels.height), std::tuple(mode, 200, 50));
@@ -79,7 +77,7 @@ TEST_F(Files, ADocumentsFurtherPagesFollowTheActiveOne) {
                          R"(]}]}, {"width": 50, "height": 60, "layers": [{"shapes": [)" + square + "]}]}]}");
     AddPage(300, 300);
     GoToPage(1);
-    Import("two.cdr");
+    Import("two.cdr", brisel::Filter::Native);
     EXPECT_EQ(ActivePageNumber(), 1);
     EXPECT_EQ(Doc().ActiveShape()->members.size(), 2);
     EXPECT_THAT(Place(Selection()), Is(55, 98.5, 10, 10));
@@ -94,10 +92,21 @@ TEST_F(Files, WhatFailsChangesNothing) {
     Write("bad.cdr", R"({"pages": [{"width": 9, "height": 9}, {"width": -1, "height": 9}]})");
     Write("bad.jpg", "\xFF\xD8\xFF\xE0");
     Write("bad.txt", "notes");
+    Write("good.cdr", R"({"pages": [{"width": 9, "height": 9}]})");
+    Write("png.jpg", "\x89PNG\r\n\x1A\n");
     const std::string before = Snapshot();
     for (const char* name : {"bad.cdr", "bad.jpg", "bad.txt", "missing.png"}) {
         EXPECT_ANY_THROW(Import(name));
         EXPECT_THAT(FailedCalls(), ElementsAre(HasSubstr(name)));
+    }
+    using brisel::Filter;
+    const std::tuple<const char*, Filter, const char*> misread[] = {
+        {"png.jpg", Filter::Jpeg, "holds a PNG, not the JPEG"},
+        {"good.cdr", Filter::Pdf, "holds a document, not the PDF"},
+        {"good.cdr", Filter::Psd, "holds a document, not the PSD"}};
+    for (const auto& [name, filter, complaint] : misread) {
+        EXPECT_ANY_THROW(Import(name, filter));
+        EXPECT_THAT(FailedCalls(), ElementsAre(HasSubstr(complaint)));
     }
     for (const int dpi : {0, -1, 100'000}) {
         EXPECT_ANY_THROW(Wrapped(shape).ConvertToBitmap(brisel::ImageMode::Cmyk, dpi));

@@ -75,5 +75,25 @@ TEST_F(Paint, PlatesAreThoseThatThePrintingArtworkUses) {
     EXPECT_EQ(names, L",Magenta,,Black,Gold,,,,,,");
 }
 
+TEST_F(Paint, ADocumentCanSwitchPlatesOffAndKeepsThemOff) {
+    OpenDocument(R"({"pages": [{"width": 50, "height": 50, "layers": [{"shapes": [
+        {"type": "rectangle", "x": 0, "y": 0, "width": 5, "height": 5, "fill": "CMYK,USER,0,50,0,100,0"},
+        {"type": "rectangle", "x": 9, "y": 0, "width": 5, "height": 5, "fill": "SPOT,0/0/90/0,Gold,50"}]}]}],
+        "disabledPlates": ["Black", "Gold", "Cyan"]})");
+    const auto enabled = [] {
+        const brisel::ISeparationPlates plates =
+            brisel::ActiveDocument().get_PrintSettings().get_Separations().get_Plates();
+        std::wstring names;
+        for (int i = 1; i <= 10; ++i)
+            if (plates.get_Item(i).get_Enabled()) names += plates.get_Item(i).get_Name() + L",";
+        return names;
+    };
+    EXPECT_EQ(enabled(), L"Magenta,") << "Cyan is not used, and Black and Gold are off";
+    const DocumentPtr copy = ParseDocument(Snapshot());
+    EXPECT_THAT(copy->printing.disabledPlates, ElementsAre("Black", "Gold", "Cyan"));
+    Doc().printing.disabledPlates.clear();
+    EXPECT_EQ(enabled(), L"Magenta,Black,Gold,");
+}
+
 }  // namespace
 }  // namespace workbench

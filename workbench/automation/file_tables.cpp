@@ -33,6 +33,8 @@ struct ImportFilter {
     Document* InDocument() const { return layer.InDocument(); }
     LayerObject layer;
     std::string path;
+    // What the filter reads; the automatic one takes any.
+    std::string_view format;
 };
 
 struct ExportFilter {
@@ -43,15 +45,17 @@ using PdfSettingsObject = DocumentPart<struct PdfSettingsTag>;
 
 std::string Located(const std::string& path) { return Server::Current().surroundings.Locate(path); }
 
-// What a file holds decides how it is read.
+// A filter reads its own format only.
 ImportFilter Importing(const LayerObject& layer, const std::string& path, int filter) {
-    constexpr int kKnown[] = {kAutomatic, kBmp, kTiff, kJpeg, kPsd, kPng, kPdf, kNative};
-    if (!std::ranges::count(kKnown, filter))
-        throw Error("there is no import filter " + std::to_string(filter));
-    return {layer, Located(path)};
+    constexpr std::pair<int, std::string_view> kFormats[] = {
+        {kAutomatic, ""}, {kBmp, "BMP"}, {kTiff, "TIFF"}, {kJpeg, "JPEG"},
+        {kPsd, "PSD"},    {kPng, "PNG"}, {kPdf, "PDF"},   {kNative, "document"}};
+    const auto known = std::ranges::find(kFormats, filter, &std::pair<int, std::string_view>::first);
+    if (known == std::end(kFormats)) throw Error("there is no import filter " + std::to_string(filter));
+    return {layer, Located(path), known->second};
 }
 
-void Finish(const ImportFilter& filter) { ImportFile(filter.path, filter.layer.List()); }
+void Finish(const ImportFilter& filter) { ImportFile(filter.path, filter.layer.List(), filter.format); }
 
 PictureKind KindOf(int filter) {
     switch (filter) {
@@ -111,9 +115,10 @@ const Table<Document> documentTable({
     }),
     Method("ExportBitmap", [](DocumentPtr document, std::string path, int filter, ExportRange range, ImageMode mode,
                               int width, int height, double dpiX, double dpiY, bool antiAliased, bool /*dithered*/,
-                              bool transparent, bool /*profile*/, bool /*layers*/, int /*compression*/,
+                              bool transparent, bool /*profile*/, bool keepLayers, int /*compression*/,
                               std::shared_ptr<ExportExtras>, std::shared_ptr<Rect> area) {
         if (width != 0 || height != 0) throw Error("a picture's size follows from its resolution");
+        if (keepLayers) throw Error("a picture is written as one image: its layers cannot be kept");
         return Exporting(document, path, filter, range, {mode, {dpiX, dpiY}, antiAliased, transparent},
                          area ? std::optional(area->box) : std::nullopt);
     }),

@@ -66,6 +66,11 @@ struct Parameter<Artwork> {
     static Artwork From(Value value);
 };
 
+// The align operations' last argument: texts align by their bounds (2), as other shapes do.
+inline void RequireTextByBounds(int how) {
+    if (how != 2) throw Error("texts align only by their bounds (2), not by " + std::to_string(how));
+}
+
 // A layer; or the contents of a container that is being edited, which the caller sees as a layer.
 struct LayerObject {
     static LayerObject Of(Layer& layer) { return {layer.shared_from_this()}; }

@@ -10,16 +10,19 @@ using Separations = DocumentPart<struct SeparationsTag>;
 
 struct Plates {
     std::vector<std::string> inks;
+    std::vector<std::string> disabled;
 };
 
 struct Plate {
     std::string ink;
+    bool enabled;
 };
 
-// The first ten can always be read.
+// The first ten can always be read. A plate is on when its ink is used and not switched off.
 Plate PlateAt(const Plates& plates, int index) {
     const size_t place = PlaceOf(index, std::max<size_t>(plates.inks.size(), 10));
-    return {place < plates.inks.size() ? plates.inks[place] : ""};
+    const std::string ink = place < plates.inks.size() ? plates.inks[place] : "";
+    return {ink, !ink.empty() && !std::ranges::count(plates.disabled, ink)};
 }
 
 // clang-format off
@@ -35,7 +38,9 @@ const Table<PrintSettings> printTable("PrintSettings", {
 const Table<Separations> separationsTable("SeparationSettings", {
     Get("Enabled", [](Separations& settings) { return settings->printing.separations; }),
     Put("Enabled", [](Separations& settings, bool on) { settings->printing.separations = on; }),
-    Get("Plates", [](Separations& settings) { return Plates{PlatesOf(*settings.document)}; }),
+    Get("Plates", [](Separations& settings) {
+        return Plates{PlatesOf(*settings.document), settings->printing.disabledPlates};
+    }),
 });
 
 const Table<Plates> platesTable("SeparationPlates", {
@@ -44,7 +49,7 @@ const Table<Plates> platesTable("SeparationPlates", {
 
 const Table<Plate> plateTable("SeparationPlate", {
     Get("Name", [](Plate& plate) { return plate.ink; }),
-    Get("Enabled", [](Plate& plate) { return !plate.ink.empty(); }),
+    Get("Enabled", [](Plate& plate) { return plate.enabled; }),
 });
 // clang-format on
 

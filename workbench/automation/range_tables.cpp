@@ -70,7 +70,8 @@ namespace {
 
 ShapePtr FirstOf(const Shapes& shapes) { return shapes.empty() ? nullptr : shapes[0]; }
 
-void AlignEach(const Range& range, int code, Box reference) {
+void AlignEach(const Range& range, int code, Box reference, int text) {
+    RequireTextByBounds(text);
     for (const ShapePtr& shape : Outermost(range.Items())) Align({shape}, code, reference);
 }
 
@@ -103,11 +104,11 @@ const Table<Range> rangeTable("ShapeRange", {
     Method("RemoveRange", [](Range& range, Artwork other) { range.Remove(other); }),
     Method("RemoveAll", [](Range& range) { range = Range(); }),
 
-    Method("AlignToPoint", [](Range& range, int code, double x, double y, int) {
-        AlignEach(range, code, Box::Between(FromCaller(x, y), FromCaller(x, y)));
+    Method("AlignToPoint", [](Range& range, int code, double x, double y, int text) {
+        AlignEach(range, code, Box::Between(FromCaller(x, y), FromCaller(x, y)), text);
     }),
-    Method("AlignToShapeEx", [](Range& range, int code, Shape& reference, int) {
-        AlignEach(range, code, reference.Bounds());
+    Method("AlignToShapeEx", [](Range& range, int code, Shape& reference, int text) {
+        AlignEach(range, code, reference.Bounds(), text);
     }),
     Method("OrderToFront", [](Range& range) { SendToEnd(range.Items(), Side::InFront); }),
     Method("OrderToBack", [](Range& range) { SendToEnd(range.Items(), Side::Behind); }),

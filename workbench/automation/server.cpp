@@ -94,12 +94,29 @@ private:
         return size_t(id) < interface_.members.size() && !interface_.members[id].empty();
     }
 
+    // A property is read and a method called, as the caller says; one that leaves it open may do either.
+    static bool Fits(Member::Access access, WORD flags) {
+        switch (access) {
+            case Member::Access::Get: return flags & DISPATCH_PROPERTYGET;
+            case Member::Access::Put: return flags & DISPATCH_PROPERTYPUT;
+            case Member::Access::Method: return flags & DISPATCH_METHOD;
+        }
+        return false;
+    }
+
     const Member& Find(DISPID id, WORD flags, size_t argumentCount) const {
         const bool put = flags & DISPATCH_PROPERTYPUT;
+        const Member* misused = nullptr;
         if (Has(id))
-            for (const Member& member : interface_.members[id])
-                if ((member.access == Member::Access::Put) == put && member.argumentCount == argumentCount)
-                    return member;
+            for (const Member& member : interface_.members[id]) {
+                if (member.argumentCount != argumentCount || (member.access == Member::Access::Put) != put)
+                    continue;
+                if (Fits(member.access, flags)) return member;
+                misused = &member;
+            }
+        if (misused)
+            throw Error(misused->access == Member::Access::Get ? "this is a property: it is read, not called"
+                                                               : "this is a method: it is called, not read");
         throw Error("the workbench has no such member that takes " + std::to_string(argumentCount) +
                     " arguments");
     }

@@ -67,25 +67,31 @@ const Table<Shape, Range, ShapeSet> artworkTable({
     Method("SetSize", [](Artwork art, double width, double height) { Resize(art, width, height); }),
     Put("Width", [](Artwork art, double width) { Resize(art, width, BoundsOf(art).Height()); }),
     Put("Height", [](Artwork art, double height) { Resize(art, BoundsOf(art).Width(), height); }),
-    Method("Stretch", [](Artwork art, double x, double y, bool) { Stretch(art, x, y); }),
-    Method("Rotate", [](Artwork art, double degrees) {
-        Transform(art, Matrix::Rotation(degrees, BoundsOf(art).Centre()));
+    Method("Stretch", [](Artwork art, double x, double y, bool characters) {
+        if (!characters) throw Error("a text is stretched with its characters: the flag cannot be false");
+        Stretch(art, x, y);
     }),
     Method("Flip", [](Artwork art, int axes) { Flip(art, axes); }),
-    Method("AlignToShape", [](Artwork art, int code, Artwork reference, int) {
+    Method("AlignToShape", [](Artwork art, int code, Artwork reference, int text) {
+        RequireTextByBounds(text);
         Align(art, code, BoundsOf(reference));
     }),
-    Method("AlignToRange", [](Artwork art, int code, Artwork reference, int) {
+    Method("AlignToRange", [](Artwork art, int code, Artwork reference, int text) {
+        RequireTextByBounds(text);
         Align(art, code, BoundsOf(reference));
     }),
-    Method("AlignToPageCenter", [](Artwork art, int code, int) { Align(art, code, Box::Between({}, {})); }),
+    Method("AlignToPageCenter", [](Artwork art, int code, int text) {
+        RequireTextByBounds(text);
+        Align(art, code, Box::Between({}, {}));
+    }),
 
     Method("Delete", [](Artwork art) { Delete(art); }),
     Method("Copy", [](Artwork art) { App().Copy(art); }),
     Method("MoveToLayer", [](Artwork art, LayerObject& layer) { MoveInto(art, layer.List()); }),
     Method("OrderFrontOf", [](Artwork art, Shape& reference) { PlaceBeside(art, Side::InFront, reference); }),
     Method("OrderBackOf", [](Artwork art, Shape& reference) { PlaceBeside(art, Side::Behind, reference); }),
-    Method("AddToPowerClip", [](Artwork art, Shape& container, bool) {
+    Method("AddToPowerClip", [](Artwork art, Shape& container, bool centre) {
+        if (centre) throw Error("contents stay where they are: they are never centred");
         MoveInto(art, container.contents);
         for (const ShapePtr& shape : art) ActiveDocument().Deselect(*shape);
     }),
@@ -122,6 +128,16 @@ const Table<Shape> shapeTable("Shape", {
     Method("Duplicate", [](ShapePtr shape, double dx, double dy) { return Duplicate({shape}, {dx, dy})[0]; }),
     Method("IsOnShape", [](Shape& shape, double x, double y, double reach) {
         return int(PositionOn(shape, FromCaller(x, y), reach < 0 ? kDefaultReach : reach));
+    }),
+    Method("Rotate", [](ShapePtr shape, double degrees) {
+        Transform({shape}, Matrix::Rotation(degrees, RotationCentre(*shape)));
+    }),
+});
+
+// Several shapes have no rotation centre of their own.
+const Table<Range, ShapeSet> severalTable({
+    Method("Rotate", [](Artwork art, double degrees) {
+        Transform(art, Matrix::Rotation(degrees, BoundsOf(art).Centre()));
     }),
 });
 

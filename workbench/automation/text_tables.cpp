@@ -70,6 +70,14 @@ void ReplaceAll(const TextObject& text, const std::string& find, const std::stri
         text.shape->EditBody<TextBody>().Replace(span, ToUnits(replacement));
 }
 
+// Every occurrence anywhere in the text, also within words, each taking the format of what it replaces.
+void RequireEveryOccurrence(int every, bool keepFormat, bool wholeWords, int from) {
+    if (every != 1 || !keepFormat || wholeWords || from != 0)
+        throw Error(
+            "a text replaces every occurrence, in the format of what it replaces: the options are 1, true, "
+            "false and 0");
+}
+
 void SetText(const TextRange& range, const std::u16string& text) {
     const Span within = range.Within();
     if (text != range.Text()) range.shape->EditBody<TextBody>().Replace(within, text);
@@ -124,7 +132,9 @@ const Table<TextObject> textTable("Text", {
     Get("Story", [](TextObject& text) { return Story{text}; }),
     Get("Selection", [](TextObject& text) { return Marked(text); }),
     Method("GetRange", [](TextObject& text, int start, int end) { return Between(text, start, end); }),
-    Method("Replace", [](TextObject& text, std::string find, std::string with, bool matchCase, int, bool, bool, int) {
+    Method("Replace", [](TextObject& text, std::string find, std::string with, bool matchCase, int every, bool keepFormat,
+                         bool wholeWords, int from) {
+        RequireEveryOccurrence(every, keepFormat, wholeWords, from);
         ReplaceAll(text, find, with, matchCase);
     }),
 });

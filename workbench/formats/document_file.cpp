@@ -89,6 +89,8 @@ DocumentPtr ReadDocument(std::string_view text, const std::string& folder) {
     const auto document =
         std::make_shared<Document>(pages, master ? ReadPage(Fields(*master), reading, true) : nullptr);
     if (const auto views = fields.Optional("views")) document->savedViews = ReadTexts(*views);
+    if (const auto plates = fields.Optional("disabledPlates"))
+        document->printing.disabledPlates = ReadTexts(*plates);
     fields.Finish();
     return document;
 }
@@ -115,6 +117,7 @@ std::string DocumentText(const Document& document) {
     for (const PagePtr& page : document.Pages()) json["pages"].push_back(WritePage(*page, writing));
     json["master"] = WritePage(document.MasterPage(), writing);
     if (!document.savedViews.empty()) json["views"] = document.savedViews;
+    if (!document.printing.disabledPlates.empty()) json["disabledPlates"] = document.printing.disabledPlates;
     return json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

@@ -3,6 +3,7 @@
 #include "formats/document_file.h"
 #include "formats/files.h"
 #include "formats/images/picture_file.h"
+#include "formats/pdf/pdf_reader.h"
 
 namespace workbench {
 namespace {
@@ -53,9 +54,15 @@ ShapePtr CopyDocument(const Document& source, ShapeList& list) {
 
 }  // namespace
 
-void ImportFile(const std::string& path, ShapeList& list) {
+void ImportFile(const std::string& path, ShapeList& list, std::string_view format) {
     const std::filesystem::path whole = std::filesystem::absolute(ToPath(path));
     const ShapePtr arrived = ParseFile(path, [&](const std::string& bytes) {
+        const std::string_view holds = IsPicture(bytes) ? PictureFormat(bytes)
+                                       : IsPdf(bytes)   ? "PDF"
+                                                        : "document";
+        if (!format.empty() && holds != format)
+            throw Error("this file holds a " + std::string(holds) + ", not the " + std::string(format) +
+                        " that was asked for");
         if (IsPicture(bytes)) return list.Add(BitmapOf(ParsePicture(bytes), FromPath(whole.filename())));
         if (!IsDocument(bytes))
             throw Error("this is no picture, PDF or document that the workbench can read");

@@ -30,6 +30,8 @@ struct View {
 struct PrintOptions {
     bool separations = false;
     int option = 0;
+    // The inks whose separation plates are switched off.
+    std::vector<std::string> disabledPlates;
 };
 
 // The host's codes.

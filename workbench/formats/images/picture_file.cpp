@@ -11,10 +11,12 @@ using namespace std::string_view_literals;
 struct Reader {
     std::string_view signature;
     Raster (*read)(std::string_view file);
+    std::string_view format;
 };
 
-constexpr Reader kReaders[] = {{"\xFF\xD8\xFF", ReadJpeg}, {"\x89PNG", ReadPng},  {"BM", ReadBmp},
-                               {"8BPS", ReadPsd},          {"II*\0"sv, ReadTiff}, {"MM\0*"sv, ReadTiff}};
+constexpr Reader kReaders[] = {
+    {"\xFF\xD8\xFF", ReadJpeg, "JPEG"}, {"\x89PNG", ReadPng, "PNG"},   {"BM", ReadBmp, "BMP"},
+    {"8BPS", ReadPsd, "PSD"},           {"II*\0"sv, ReadTiff, "TIFF"}, {"MM\0*"sv, ReadTiff, "TIFF"}};
 
 const Reader* ReaderFor(std::string_view file) {
     for (const Reader& reader : kReaders)
@@ -25,6 +27,11 @@ const Reader* ReaderFor(std::string_view file) {
 }  // namespace
 
 bool IsPicture(std::string_view file) { return ReaderFor(file); }
+
+std::string_view PictureFormat(std::string_view file) {
+    const Reader* reader = ReaderFor(file);
+    return reader ? reader->format : "";
+}
 
 Picture ParsePicture(std::string_view file) {
     const Reader* reader = ReaderFor(file);

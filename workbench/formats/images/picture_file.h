@@ -15,6 +15,8 @@ struct Picture {
 
 // These two go by the file's first bytes, whatever it is called.
 bool IsPicture(std::string_view file);
+// "JPEG", "PNG", "BMP", "PSD" or "TIFF"; empty for what is no picture.
+std::string_view PictureFormat(std::string_view file);
 Picture ParsePicture(std::string_view file);
 void WritePicture(const std::string& path, PictureKind kind, const RasterStream& picture);
 
