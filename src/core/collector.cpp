@@ -31,4 +31,9 @@ void CollectShapes(Collect source) {
     CollectEach(TopLevelShapes(source), source == Collect::PageWithGroups);
 }
 
+void CollectShapesOf(const IVGShapeRange& topLevel) {
+    WorkShapes.RemoveAll();
+    CollectEach(topLevel, false);
+}
+
 }  // namespace brisel

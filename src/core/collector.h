@@ -14,6 +14,8 @@ enum class Collect { Page, Selection, Layer, PageWithGroups };
 // Fills WorkShapes. Members come before their group and contents before their container, to which they are
 // locked on the way. A shape that the host fails on is passed over.
 void CollectShapes(Collect source);
+// The same, from these top-level shapes, with groups left out.
+void CollectShapesOf(const IVGShapeRange& topLevel);
 
 // Among the collected shapes, whatever their names.
 inline IVGShapeRange FindWorkShapes(ShapeType type, std::wstring_view query = L"") {
@@ -38,6 +40,23 @@ template <class Work>
 void ForEachShapeInDocument(Work work, Collect source = Collect::Page) {
     ForEachPage([&] {
         CollectShapes(source);
+        for (const IVGShape& shape : WorkShapes) work(shape);
+    });
+}
+
+// Runs `work` with a function that gives the top-level shapes in view, on each page in turn, and then with
+// one that gives the master page's own artwork, which prints on every page.
+template <class Work>
+void ForEachPrintedPart(Work work) {
+    ForEachPage([&] { work(ShapesInView); });
+    work(MasterPageArtwork);
+}
+
+// Runs `work` on the collected shapes of every page and of the master page.
+template <class Work>
+void ForEachPrintedShape(Work work) {
+    ForEachPrintedPart([&](const auto& topLevel) {
+        CollectShapesOf(topLevel());
         for (const IVGShape& shape : WorkShapes) work(shape);
     });
 }

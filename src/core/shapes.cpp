@@ -44,6 +44,13 @@ IVGShapeRange RangeOf(const std::vector<IVGShape>& shapes) {
     return range;
 }
 
+IVGShapeRange MasterPageArtwork() {
+    IVGShapeRange artwork = HostApp.CreateShapeRange();
+    for (const IVGLayer& layer : ActiveDocument().get_MasterPage().get_Layers())
+        if (!layer.IsSpecial()) artwork.AddRange(layer.get_Shapes().All());
+    return artwork;
+}
+
 IVGShapeRange SelectArtworkOnPage() {
     const IVGPage page = ActivePage();
     const Bounds paper = BoundsOf(page);

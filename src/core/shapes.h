@@ -27,6 +27,9 @@ inline IVGShapeRange ShapesInView() {
     return (EditingContainer() ? ActiveLayer().get_Shapes() : ActivePage().get_Shapes()).All();
 }
 
+// What the master page's own layers hold, which prints on every page.
+IVGShapeRange MasterPageArtwork();
+
 inline IVGShapeRange AllGuides() {
     return ActiveDocument().get_MasterPage().get_GuidesLayer().get_Shapes().All();
 }

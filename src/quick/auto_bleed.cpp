@@ -1,4 +1,7 @@
 // Auto bleed: surrounds an object with mirror images of itself, cut to the bleed's edge.
+#include <algorithm>
+#include <cmath>
+
 #include "core/collector.h"
 #include "core/messages.h"
 #include "core/shapes.h"
@@ -42,16 +45,46 @@ bool HoldEffects(const IVGShapes& shapes) {
     return false;
 }
 
-// A rectangle with its fill cannot stand for a text, nor for what a container shows.
+// Upright, with square corners: its outline runs round the four corners of its box and nowhere else.
+bool IsPlainRectangle(const IVGShape& shape) {
+    constexpr double kTolerance = 0.001;
+    if (shape.get_Type() != ShapeType::Rectangle) return false;
+    const double angle = shape.get_RotationAngle();
+    if (std::min(angle, 360 - angle) > kTolerance) return false;
+    const IVGCurve outline = shape.get_DisplayCurve();
+    const IVGNodes nodes = outline.get_Nodes();
+    if (outline.get_SubPaths().get_Count() != 1 || nodes.get_Count() != 4) return false;
+    const Bounds box = BoundsOf(shape);
+    const auto at = [&](double value, double edge) { return std::abs(value - edge) <= kTolerance; };
+    unsigned corners = 0;
+    for (const IVGNode& node : nodes) {
+        const Point point = node.GetPosition();
+        const bool left = at(point.x, box.left), bottom = at(point.y, box.bottom);
+        if (!(left || at(point.x, box.Right())) || !(bottom || at(point.y, box.Top()))) return false;
+        corners |= 1u << (2 * left + bottom);
+    }
+    return corners == 0b1111;
+}
+
+// Only a plain rectangle is the same as its frame grown by the bleed. Any other shape, and what a container
+// shows, would be lost under a rectangle of its fill.
 bool CanBeEnlarged(const IVGShape& shape, const BleedOptions& options) {
-    if (shape.get_Type() == ShapeType::Text || shape.get_PowerClip()) return false;
-    const bool fountain = shape.get_Fill().get_Type() == FillType::Fountain;
-    return (fountain ? options.enlargeFountains : options.enlargeSolids) &&
-           shape.get_Outline().get_Width() <= options.thickestOutline;
+    if (!IsPlainRectangle(shape) || shape.get_PowerClip()) return false;
+    const FillType fill = shape.get_Fill().get_Type();
+    if (fill != FillType::Uniform && fill != FillType::Fountain) return false;
+    // No outline moves out with the edge when there is none.
+    const bool thinOutline = !HasOutline(shape) || shape.get_Outline().get_Width() <= options.thickestOutline;
+    return (fill == FillType::Fountain ? options.enlargeFountains : options.enlargeSolids) && thinOutline;
+}
+
+// What stands in for the artwork carries its name, by which other tools and the customer find it.
+IVGShape Named(const IVGShape& result, const std::wstring& name) {
+    if (!name.empty()) result.put_Name(name);
+    return result;
 }
 
 IVGShape Enlarged(const IVGShape& shape, const Bounds& bleed) {
-    const IVGShape frame = CreateRectangle(bleed);
+    const IVGShape frame = Named(CreateRectangle(bleed), shape.get_Name());
     frame.OrderFrontOf(shape);
     frame.get_Fill().CopyFrom(shape.get_Fill());
     frame.get_Outline().CopyFrom(shape.get_Outline());
@@ -85,9 +118,10 @@ IVGShapeRange WithRing(const IVGShape& shape, const Bounds& bleed, double stretc
 IVGShape Trimmed(const IVGShape& bitmap, double trim) {
     const Bounds box = BoundsOf(bitmap).Grown(-trim / 2);
     if (trim <= 0 || box.width <= 0 || box.height <= 0) return bitmap;
+    const std::wstring name = bitmap.get_Name();
     const TemporaryShape window(CreateRectangle(box));
     window.OrderFrontOf(bitmap);
-    const IVGShape trimmed = window.Intersect(bitmap, true, false);
+    const IVGShape trimmed = Named(window.Intersect(bitmap, true, false), name);
     trimmed.OrderFrontOf(window);
     return trimmed;
 }
@@ -98,8 +132,9 @@ IVGShape BledBitmap(const IVGShape& shape, const Bounds& bleed, const BleedOptio
     const IVGBitmap bitmap = trimmed.get_Bitmap();
     // A duotone cannot be rendered anew without losing its inks.
     if (!options.mergeBitmaps || bitmap.get_Mode() == ImageMode::Duotone) return whole.Group();
-    return whole.ConvertToBitmap(bitmap.get_Mode(),
-                                 (bitmap.get_ResolutionX() + bitmap.get_ResolutionY()) / 2);
+    return Named(
+        whole.ConvertToBitmap(bitmap.get_Mode(), (bitmap.get_ResolutionX() + bitmap.get_ResolutionY()) / 2),
+        trimmed.get_Name());
 }
 
 }  // namespace

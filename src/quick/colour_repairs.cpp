@@ -29,19 +29,23 @@ void ReverseGradient() {
     }
 }
 
+// An absent outline has no colour to judge.
 void RemoveWhiteOverprint() {
-    ForEachShapeInDocument([](const IVGShape& shape) {
+    ForEachPrintedShape([](const IVGShape& shape) {
         if (shape.get_OverprintFill() && FillColour(shape).get_IsWhite()) shape.put_OverprintFill(false);
-        if (shape.get_OverprintOutline() && OutlineColour(shape).get_IsWhite())
+        if (shape.get_OverprintOutline() && HasOutline(shape) && OutlineColour(shape).get_IsWhite())
             shape.put_OverprintOutline(false);
     });
 }
 
 void RichBlackToK() {
     const IVGColor pureBlack = SolidBlack(), rgbBlack = HostApp.CreateRGBColor(0, 0, 0);
-    ForEachShapeInDocument([&](const IVGShape& shape) {
-        for (const IVGColor& colour : {FillColour(shape), OutlineColour(shape)})
-            if (IsRichBlack(colour) || colour.IsSame(rgbBlack)) colour.CopyFrom(pureBlack);
+    const auto mend = [&](const IVGColor& colour) {
+        if (IsRichBlack(colour) || colour.IsSame(rgbBlack)) colour.CopyFrom(pureBlack);
+    };
+    ForEachPrintedShape([&](const IVGShape& shape) {
+        mend(FillColour(shape));
+        if (HasOutline(shape)) mend(OutlineColour(shape));
     });
 }
 

@@ -5,11 +5,33 @@
 #include "quick/quick.h"
 
 namespace brisel {
+namespace {
 
+// Taking a shape apart can bring out more of its kind that it held, at any depth, so the shapes are collected
+// and searched again until none is left.
+template <class TopLevel, class TakeApart>
+void TakeApartAll(ShapeType type, const TopLevel& topLevel, TakeApart takeApart) {
+    for (;;) {
+        CollectShapesOf(topLevel());
+        const IVGShapeRange found = FindWorkShapes(type);
+        if (found.get_Count() == 0) return;
+        for (const IVGShape& shape : found) takeApart(shape);
+    }
+}
+
+void RevertSymbols(const auto& topLevel) {
+    TakeApartAll(ShapeType::Symbol, topLevel,
+                 [](const IVGShape& symbol) { symbol.get_Symbol().RevertToShapes(); });
+}
+
+}  // namespace
+
+// What a symbol shows is converted too, and so is what the master page prints on every page.
 void AllToCurves() {
-    ForEachCollection(Reach::Document, [] {
-        for (const IVGShape& effect : FindWorkShapes(ShapeType::CustomEffect)) effect.BreakApart();
-        CollectShapes(Collect::Page);
+    ForEachPrintedPart([](const auto& topLevel) {
+        RevertSymbols(topLevel);
+        TakeApartAll(ShapeType::CustomEffect, topLevel, [](const IVGShape& effect) { effect.BreakApart(); });
+        CollectShapesOf(topLevel());
         ConvertAllToCurves(WorkShapes);
     });
 }
@@ -30,9 +52,7 @@ void UnifyFont() {
 }
 
 void RestoreSymbols() {
-    ForEachShapeInDocument([](const IVGShape& shape) {
-        if (shape.get_Type() == ShapeType::Symbol) shape.get_Symbol().RevertToShapes();
-    });
+    ForEachPrintedPart([](const auto& topLevel) { RevertSymbols(topLevel); });
 }
 
 }  // namespace brisel

@@ -67,5 +67,24 @@ TEST_F(ColourRepairs, RichAndRgbBlackBecomePureBlack) {
     }
 }
 
+TEST_F(ColourRepairs, ReachTheMasterPageAndLeaveAbsentOutlinesAlone) {
+    OpenDocument(R"({"pages": [{"width": 50, "height": 50, "layers": [{"name": "图层 1", "shapes": [
+        {"type": "rectangle", "x": 0, "y": 0, "width": 9, "height": 9, "fill": "RGB,USER,255,255,255",
+         "outline": {"width": 0, "colour": "RGB,USER,0,0,0"}, "overprintOutline": true}]}]}],
+        "master": {"width": 50, "height": 50, "layers": [{"name": "母版", "shapes": [
+        {"type": "rectangle", "x": 0, "y": 0, "width": 9, "height": 9, "fill": "CMYK,USER,80,70,70,90,0",
+         "overprintFill": true}]}]}})");
+    const ShapePtr bare = PageShapes()[0];
+    ShapePtr master;
+    for (const LayerPtr& layer : Doc().MasterPage().Layers())
+        if (layer->kind == LayerKind::Ordinary) master = layer->shapes[0];
+    ASSERT_TRUE(master);
+    Command("转四色黑");
+    Command("白色叠印");
+    EXPECT_EQ(master->Look().fill.colour.Text(), kBlack) << "the master page prints on every page";
+    EXPECT_EQ(bare->Look().outline, (Outline{0, Colour::Parse("RGB,USER,0,0,0")}));
+    EXPECT_TRUE(bare->State().overprintOutline) << "an absent outline has no colour to judge";
+}
+
 }  // namespace
 }  // namespace workbench

@@ -29,6 +29,18 @@ protected:
         EXPECT_EQ(shape->members[1]->Look().fill.colour, Colour::Black());
     }
 
+    // On every page, the master page too, at any depth.
+    int SymbolsLeft() const {
+        int symbols = 0;
+        const auto count = [&](const Page& page) {
+            for (const ShapePtr& shape : page.AllShapes())
+                ForEachWithin(*shape, [&](Shape& within) { symbols += within.Type() == ShapeType::Symbol; });
+        };
+        for (const PagePtr& page : Doc().Pages()) count(*page);
+        count(Doc().MasterPage());
+        return symbols;
+    }
+
     bool WroteTemporaryFile() const { return exists(ToPath(Scratch("App Data/Local/Temp/Tmp_Bar.eps"))); }
 };
 
@@ -65,15 +77,42 @@ TEST_F(Conversions, ABarcodeInAnEditedContainerComesThroughTheClipboard) {
     EXPECT_FALSE(WroteTemporaryFile());
 }
 
-TEST_F(Conversions, SymbolsBecomeOrdinaryObjectsOnEveryPage) {
+TEST_F(Conversions, SymbolsBecomeOrdinaryObjectsOnEveryPageAtAnyDepth) {
     const ShapePtr container =
         Clip(Rectangle(0, 0, 9, 9),
              {Draw(R"({"type": "symbol", "shapes": [{"type": "curve", "path": "M 1 2 L 4 6"}]})")});
     AddPage();
+    const ShapePtr nested = Draw(R"({"type": "symbol", "shapes": [{"type": "group", "shapes": [
+        {"type": "symbol", "shapes": [{"type": "symbol", "shapes": [{"type": "curve", "path": "M 5 5 L 8 9"}]}]},
+        {"type": "curve", "path": "M 1 1 L 2 2"}]}]})");
     ExpectOneUndoStep([&] { Command("符号还原"); });
     EXPECT_NE(container->contents[0]->Type(), ShapeType::Symbol);
     EXPECT_THAT(Place(container->contents.Items()), Is(1, 2, 3, 4));
+    EXPECT_EQ(SymbolsLeft(), 0);
+    EXPECT_THAT(Place(nested), Is(1, 1, 7, 8));
     EXPECT_EQ(ActivePageNumber(), 2);
+}
+
+TEST_F(Conversions, AllToCurvesReachesSymbolsAndTheMasterPage) {
+    const std::string text = R"({"type": "text", "x": 3, "y": 3, "text": "名片", "size": 12})";
+    OpenDocument(R"({"pages": [{"width": 50, "height": 50, "layers": [{"name": "图层 1", "shapes": [
+        {"type": "symbol", "shapes": [{"type": "group", "shapes": [{"type": "symbol", "shapes": [)" +
+                 text + R"(]}]}]}, )" + text + R"(]}]}],
+        "master": {"width": 50, "height": 50, "layers": [{"name": "母版", "shapes": [)" +
+                 text + R"(]}]}})");
+    const std::string before = Snapshot();
+    Command("字体转曲");
+    EXPECT_EQ(SymbolsLeft(), 0);
+    int texts = 0, curves = 0;
+    const auto count = [&](Shape& shape) {
+        texts += shape.Type() == ShapeType::Text;
+        curves += shape.Type() == ShapeType::Curve;
+    };
+    for (const Page* page : {Doc().Pages()[0].get(), &Doc().MasterPage()})
+        for (const ShapePtr& shape : page->AllShapes()) ForEachWithin(*shape, count);
+    EXPECT_EQ(std::pair(texts, curves), std::pair(0, 3));
+    Undo();
+    EXPECT_EQ(Snapshot(), before);
 }
 
 }  // namespace

@@ -36,6 +36,29 @@ class Looks(jobs.JobTest):
                     self.assertEqual(top[2:7], ("group" if grouped else "bitmap", 0, 0, 50, 40))
                     self.assertLessEqual(self.difference("bled.png", "expected.png"), 6)
 
+    def test_bleed_leaves_every_kind_of_vector_artwork_as_it_was_inside_the_trim(self):
+        star = "M 45 30 L 48 38 L 56 38 L 50 43 L 52 50 L 45 46 L 38 50 L 40 43 L 34 38 L 42 38 Z"
+        rounded = ("M 68 10 L 82 10 C 84 10 85 11 85 13 L 85 27 C 85 29 84 30 82 30 L 68 30 "
+                   "C 66 30 65 29 65 27 L 65 13 C 65 11 66 10 68 10 Z")
+        shapes = [{"type": "ellipse", "x": 5, "y": 10, "width": 20, "height": 20, "fill": "red", "name": "e"},
+                  {"type": "curve", "path": star, "fill": "CMYK,USER,0,0,100,0,0", "name": "s"},
+                  {"type": "rectangle", "path": rounded, "fill": "CMYK,USER,100,0,0,0,0", "name": "r"},
+                  jobs.rectangle(97, 12, 16, 16, "red", rotation=30, name="t"),
+                  {"type": "curve", "path": "M 10 40 L 25 55", "outline": {"width": 1}, "name": "l"}]
+        self.document("a.cdr", jobs.page(shapes, 120, 60))
+        bleeds = "".join(f"select {name}\ncommand 自动出血\n" for name in "esrtl")
+        result = self.play(f"setting Bleed Out_L 3\nopen a.cdr\nexport before.png {DPI}\n{bleeds}"
+                           f"export after.png {DPI}\nlist")
+        self.assertEqual(sorted(shape.type for shape in result.shapes() if shape.depth == 0), ["group"] * 5)
+        self.tool("convert", "before.png", "after.png", "-append", "-resize", "50%", "looks.png")
+        # Inside each box, a little in from its edge, where the ring's soft edge cannot reach.
+        for left, bottom, right, top in [(5, 10, 25, 30), (34, 30, 56, 50), (65, 10, 85, 30),
+                                         (96, 9, 114, 31), (10, 40, 25, 55)]:
+            with self.subTest(left=left, bottom=bottom):
+                box = f"{(right - left) * 10 - 6}x{(top - bottom) * 10 - 6}+{left * 10 + 3}+{(60 - top) * 10 + 3}"
+                crops = [f"{name}.png[{box}]" for name in ("before", "after")]
+                self.assertLessEqual(self.difference(*crops), 2)
+
     def test_all_to_curves_leaves_no_text_and_changes_nothing_that_can_be_seen(self):
         def text(y, **more):
             return {"type": "text", "x": 3, "y": y, "size": 20, "fill": "red", "text": "名片 Ag", **more}
