@@ -39,9 +39,8 @@ std::wstring Joined(const std::vector<std::wstring>& entries) {
 
 StoredLists ReadStoredLists() {
     const Settings section(kSection);
-    const std::wstring options = section.Text(kOptionsKey);
-    return {Entries(section.Text(kThresholdsKey), kDefaultThresholds), Entries(options, kDefaultOptions),
-            IsList(options)};
+    return {Entries(section.Text(kThresholdsKey), kDefaultThresholds),
+            Entries(section.Text(kOptionsKey), kDefaultOptions)};
 }
 
 void WriteStoredLists(const std::vector<std::wstring>& thresholds, const std::vector<std::wstring>& options) {
@@ -51,9 +50,8 @@ void WriteStoredLists(const std::vector<std::wstring>& thresholds, const std::ve
 }
 
 CheckSettings ReadCheckSettings(CornerFix corners) {
-    const auto [CheckThresholds, CheckOptions, stored] = ReadStoredLists();
-    CheckSettings settings{.stored = stored,
-                           .nodeLimit = ParseInteger(CheckThresholds[kNodeLimit]),
+    const auto [CheckThresholds, CheckOptions] = ReadStoredLists();
+    CheckSettings settings{.nodeLimit = ParseInteger(CheckThresholds[kNodeLimit]),
                            .lowResolution = ParseInteger(CheckThresholds[kLowResolution]),
                            .highResolution = ParseInteger(CheckThresholds[kHighResolution]),
                            .hairline = ParseNumber(CheckThresholds[kHairline]),

@@ -54,7 +54,6 @@ inline constexpr size_t kOptionCount = 36;
 // The two lists as the settings file holds them, each filled up with the defaults.
 struct StoredLists {
     std::vector<std::wstring> thresholds, options;
-    bool hasOptions = false;
 };
 
 StoredLists ReadStoredLists();
@@ -66,8 +65,6 @@ struct CheckSettings {
     bool On(Option option) const { return options[size_t(option)]; }
 
     std::bitset<kOptionCount> options;
-    // False while the options are the built-in ones.
-    bool stored = false;
     int nodeLimit = 0;
     int lowResolution = 0, highResolution = 0;
     double hairline = 0, widenedHairline = 0;

@@ -25,17 +25,17 @@ bool Tolerate(Results& results, const Step& step) {
 // A shape while it is being checked.
 struct Subject {
     bool On(Option option) const { return settings.On(option); }
-    Finding Found(Kind kind, Facts facts = {}) const {
+    // `fixed` when the finding's own fix has mended it.
+    Finding Found(Kind kind, Facts facts = {}, bool fixed = false) const {
         return {kind, results.pages.back(), key, fixed, std::move(facts)};
     }
-    void Record(Kind kind, Facts facts = {}) const {
-        results.findings.push_back(Found(kind, std::move(facts)));
+    void Record(Kind kind, Facts facts = {}, bool fixed = false) const {
+        results.findings.push_back(Found(kind, std::move(facts), fixed));
     }
     // False when the fix is off or the host refuses it; the finding then stands.
     template <class Step>
-    bool Fix(Option option, const Step& step) {
-        if (!On(option) || !Tolerate(results, step)) return false;
-        return fixed = true;
+    bool Fix(Option option, const Step& step) const {
+        return On(option) && Tolerate(results, step);
     }
 
     const CheckSettings& settings;
@@ -43,7 +43,6 @@ struct Subject {
     const IVGShape& shape;
     ShapeType type;
     KeyIndex key;
-    bool fixed = false;
     bool radialTransparency = false;
 };
 

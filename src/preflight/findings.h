@@ -100,7 +100,7 @@ struct Finding {
     Kind kind;
     int page;
     KeyIndex shape;
-    // An automatic fix, of this finding or of an earlier one, has been applied to the shape.
+    // Its own automatic fix has mended it. The fix of another finding on the same shape does not count.
     bool fixed;
     Facts facts;
 };

@@ -8,7 +8,9 @@ namespace brisel::preflight {
 namespace {
 
 struct Paints {
-    IVGColor fill, outline;
+    IVGColor fill;
+    // None where the shape has no outline: the colour that the host keeps for it prints nowhere.
+    IVGColor outline;
 };
 
 Ground GroundOf(const Subject& subject) {
@@ -25,63 +27,74 @@ bool HasNewerBlendMode(const IVGTransparency& transparency) {
 
 void RecordSpot(Subject& subject, SpotFacts::Use use, const IVGColor& colour) {
     const SpotFacts spot{use, colour.get_Name()};
-    subject.Fix(Option::SpotToCmyk, [&] { colour.ConvertToCMYK(); });
-    subject.Record(Kind::SpotColour, spot);
+    subject.Record(Kind::SpotColour, spot, subject.Fix(Option::SpotToCmyk, [&] { colour.ConvertToCMYK(); }));
 }
 
+bool IsSpot(const IVGColor& colour) { return colour && colour.get_IsSpot(); }
+bool IsWhite(const IVGColor& colour) { return colour && colour.get_IsWhite(); }
+
 void CheckSpotColours(Subject& subject, const Paints& paints) {
-    if (paints.fill.get_IsSpot()) RecordSpot(subject, SpotFacts::Use::Fill, paints.fill);
-    if (paints.outline.get_IsSpot() && !paints.outline.IsSame(FillColour(subject.shape)))
+    if (IsSpot(paints.fill)) RecordSpot(subject, SpotFacts::Use::Fill, paints.fill);
+    if (IsSpot(paints.outline) && !paints.outline.IsSame(FillColour(subject.shape)))
         RecordSpot(subject, SpotFacts::Use::Outline, paints.outline);
 }
 
 // White that overprints puts no ink down and takes none away: it vanishes on the press.
 void CheckWhiteOverprint(Subject& subject, const Paints& paints) {
     const IVGShape& shape = subject.shape;
-    const bool whiteFill = paints.fill.get_IsWhite(), whiteOutline = paints.outline.get_IsWhite();
-    if (!(whiteFill && shape.get_OverprintFill()) && !(whiteOutline && shape.get_OverprintOutline())) return;
-    subject.Fix(Option::RemoveWhiteOverprint, [&] {
+    const bool whiteFill = IsWhite(paints.fill) && shape.get_OverprintFill();
+    const bool whiteOutline = IsWhite(paints.outline) && shape.get_OverprintOutline();
+    if (!whiteFill && !whiteOutline) return;
+    const bool fixed = subject.Fix(Option::RemoveWhiteOverprint, [&] {
         if (whiteFill) shape.put_OverprintFill(false);
         if (whiteOutline) shape.put_OverprintOutline(false);
     });
-    subject.Record(Kind::WhiteOverprint);
+    subject.Record(Kind::WhiteOverprint, {}, fixed);
 }
 
 bool IsRichBlack(const IVGColor& colour, const std::array<int, 4>& least) {
-    return colour.get_IsCMYK() && colour.get_Cyan() >= least[0] && colour.get_Magenta() >= least[1] &&
-           colour.get_Yellow() >= least[2] && colour.get_Black() >= least[3];
+    return colour && colour.get_IsCMYK() && colour.get_Cyan() >= least[0] &&
+           colour.get_Magenta() >= least[1] && colour.get_Yellow() >= least[2] &&
+           colour.get_Black() >= least[3];
 }
 
 void CheckRichBlack(Subject& subject, const Paints& paints) {
     const bool richFill = IsRichBlack(paints.fill, subject.settings.richBlack);
     const bool richOutline = IsRichBlack(paints.outline, subject.settings.richBlack);
     if (!richFill && !richOutline) return;
-    subject.Fix(Option::BlackToK, [&] {
+    const bool fixed = subject.Fix(Option::BlackToK, [&] {
         if (richFill && subject.shape.get_Fill().get_Type() != FillType::None)
             paints.fill.SetCMYK(0, 0, 0, 100);
         if (richOutline) paints.outline.SetCMYK(0, 0, 0, 100);
     });
-    subject.Record(Kind::RichBlack);
+    subject.Record(Kind::RichBlack, {}, fixed);
 }
 
+bool IsRgb(const IVGColor& colour) { return colour && colour.get_Model() == ColourModel::Rgb; }
+
+// Only RGB black has a plain equivalent; the finding is mended once no RGB colour is left.
 void CheckRgbVector(Subject& subject, const Paints& paints) {
-    if (paints.fill.get_Model() != ColourModel::Rgb && paints.outline.get_Model() != ColourModel::Rgb) return;
+    if (!IsRgb(paints.fill) && !IsRgb(paints.outline)) return;
     // Only a black-and-white bitmap prints in its fill and outline colours.
     if (subject.type == ShapeType::Bitmap &&
         subject.shape.get_Bitmap().get_Mode() != ImageMode::BlackAndWhite)
         return;
-    for (const IVGColor& colour : {paints.outline, paints.fill})
-        if (subject.On(Option::BlackToK) && colour.IsSame(HostApp.CreateRGBColor(0, 0, 0)))
-            subject.Fix(Option::BlackToK, [&] { colour.CopyFrom(SolidBlack()); });
-    subject.Record(Kind::RgbVector);
+    bool fixed = true;
+    for (const IVGColor& colour : {paints.outline, paints.fill}) {
+        if (!IsRgb(colour)) continue;
+        const bool black = subject.On(Option::BlackToK) && colour.IsSame(HostApp.CreateRGBColor(0, 0, 0));
+        fixed = black && subject.Fix(Option::BlackToK, [&] { colour.CopyFrom(SolidBlack()); }) && fixed;
+    }
+    subject.Record(Kind::RgbVector, {}, fixed);
 }
 
 void CheckHairline(Subject& subject, const IVGOutline& outline) {
     const double width = outline.get_Width(), widened = subject.settings.widenedHairline;
     if (width <= 0 || width > subject.settings.hairline) return;
     // A width of nothing would not mend the line but remove it.
-    if (widened > 0) subject.Fix(Option::WidenHairlines, [&] { outline.put_Width(widened); });
-    subject.Record(Kind::Hairline, HairlineFacts{width});
+    const bool fixed =
+        widened > 0 && subject.Fix(Option::WidenHairlines, [&] { outline.put_Width(widened); });
+    subject.Record(Kind::Hairline, HairlineFacts{width}, fixed);
 }
 
 void FixCorners(const IVGOutline& outline, CornerFix fix) {
@@ -97,8 +110,9 @@ void CheckWhiteStops(Subject& subject, const IVGFountainFill& fountain) {
     if (!subject.shape.get_OverprintFill() ||
         std::ranges::none_of(FountainStops(fountain), &IVGColor::get_IsWhite))
         return;
-    subject.Fix(Option::RemoveWhiteOverprint, [&] { subject.shape.put_OverprintFill(false); });
-    subject.Record(Kind::WhiteOverprint);
+    subject.Record(Kind::WhiteOverprint, {}, subject.Fix(Option::RemoveWhiteOverprint, [&] {
+        subject.shape.put_OverprintFill(false);
+    }));
 }
 
 }  // namespace
@@ -124,7 +138,8 @@ void CheckTransparency(Subject& subject) {
 }
 
 void CheckColours(Subject& subject) {
-    const Paints paints{FillColour(subject.shape), OutlineColour(subject.shape)};
+    const bool outlined = HasOwnOutline(subject.type) && HasOutline(subject.shape);
+    const Paints paints{FillColour(subject.shape), outlined ? OutlineColour(subject.shape) : IVGColor()};
     if (subject.On(Option::SpotColours)) CheckSpotColours(subject, paints);
     if (subject.On(Option::WhiteOverprint)) CheckWhiteOverprint(subject, paints);
     if (subject.On(Option::RichBlack)) CheckRichBlack(subject, paints);

@@ -57,7 +57,7 @@ private:
         ClearResults();
         const CheckSettings settings = ReadCheckSettings(ChosenCornerFix());
         // A run that breaks off still shows what it has found.
-        const Finally show([&] { ShowResults(settings); });
+        const Finally show([&] { ShowResults(); });
         LeavePowerClipEdit(ChosenZoom());
         ScanPages(Ticked(kPreflightAllPagesRadio), settings, results_);
         if (results_.incomplete) throw std::runtime_error("some shapes were not checked");
@@ -71,9 +71,9 @@ private:
         results_ = {};
     }
 
-    void ShowResults(const CheckSettings& settings) {
+    void ShowResults() {
         SetText(kPreflightSummary, SummaryText(results_));
-        categories_ = BuildCategoryTree(results_, settings);
+        categories_ = BuildCategoryTree(results_);
         HTREEITEM parent = nullptr;
         for (size_t i = 0; i < categories_.size(); ++i) {
             Category& category = categories_[i];
@@ -112,8 +112,9 @@ private:
         const bool selected =
             (change.uChanged & LVIF_STATE) && (change.uNewState & ~change.uOldState & LVIS_SELECTED);
         if (!selected || size_t(change.iItem) >= rows_.size()) return;
+        // A mended shape is found as well, where the fix has left it.
         const Finding* finding = rows_[change.iItem].finding;
-        if (!finding || ShowsMark(*finding)) return EndEditing();
+        if (!finding) return EndEditing();
         if (Attempt([&] { SelectResultShape(results_, *finding, ChosenZoom()); }))
             return ShowActiveShape(ChosenZoom());
         ShowFailure(L"Daz");

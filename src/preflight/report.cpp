@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <set>
 
 #include "core/numbers.h"
@@ -10,8 +9,6 @@
 namespace brisel::preflight {
 namespace {
 
-// Where a fix shows.
-enum class Mark { Nowhere, Row, RowAndCategory };
 // Whether the kind has a numbered category. Those without are reached through the tree's upper half.
 enum class Numbered { No, Yes };
 
@@ -19,44 +16,43 @@ struct Wording {
     Kind kind;
     const wchar_t* label;
     const wchar_t* afterId;
-    Mark mark = Mark::Row;
     Numbered numbered = Numbered::Yes;
 };
 
 constexpr Wording kWordings[] = {
-    {Kind::Locked, L"锁定对象", L":", Mark::RowAndCategory},
+    {Kind::Locked, L"锁定对象", L":"},
     {Kind::Extrude, L"3D效果", L":"},
-    {Kind::DropShadow, L"阴影效果", L":", Mark::RowAndCategory},
+    {Kind::DropShadow, L"阴影效果", L":"},
     {Kind::Contour, L"轮廓图效果", L":"},
     {Kind::Blend, L"调和效果", L":"},
-    {Kind::Symbol, L"符号物体", L":", Mark::RowAndCategory},
-    {Kind::Table, L"表格效果", L":", Mark::RowAndCategory},
+    {Kind::Symbol, L"符号物体", L":"},
+    {Kind::Table, L"表格效果", L":"},
     {Kind::Mesh, L"网状效果", L":"},
-    {Kind::Ole, L"OLE物体", L"", Mark::Nowhere},
+    {Kind::Ole, L"OLE物体", L""},
     {Kind::Container, L"精确剪裁", L":"},
-    {Kind::LooseContents, L"未锁剪裁", L":", Mark::Row, Numbered::No},
+    {Kind::LooseContents, L"未锁剪裁", L":", Numbered::No},
     {Kind::UnfilledTransparency, L"问题透明", L":"},
-    {Kind::LoosePattern, L"透明效果图样▲未锁定", L":", Mark::Row, Numbered::No},
-    {Kind::NewerBlendMode, L"近似高版本透明", L":", Mark::Row, Numbered::No},
-    {Kind::PlainTransparency, L"正常透明 ", L":", Mark::Nowhere},
-    {Kind::FountainTransparency, L"透明效果 ", L":", Mark::Nowhere},
-    {Kind::RadialTransparency, L"透明效果", L":", Mark::Nowhere, Numbered::No},
-    {Kind::SpotColour, L"文档专色", L":", Mark::RowAndCategory},
-    {Kind::WhiteOverprint, L"白色叠印", L"", Mark::RowAndCategory},
-    {Kind::RichBlack, L"4色黑", L"", Mark::RowAndCategory},
-    {Kind::RgbVector, L"RGB矢量图", L"", Mark::RowAndCategory},
-    {Kind::FountainFill, L"填充渐变", L"", Mark::Nowhere},
-    {Kind::Hairline, L"细线边框", L" ", Mark::RowAndCategory},
+    {Kind::LoosePattern, L"透明效果图样▲未锁定", L":", Numbered::No},
+    {Kind::NewerBlendMode, L"近似高版本透明", L":", Numbered::No},
+    {Kind::PlainTransparency, L"正常透明 ", L":"},
+    {Kind::FountainTransparency, L"透明效果 ", L":"},
+    {Kind::RadialTransparency, L"透明效果", L":", Numbered::No},
+    {Kind::SpotColour, L"文档专色", L":"},
+    {Kind::WhiteOverprint, L"白色叠印", L""},
+    {Kind::RichBlack, L"4色黑", L""},
+    {Kind::RgbVector, L"RGB矢量图", L""},
+    {Kind::FountainFill, L"填充渐变", L""},
+    {Kind::Hairline, L"细线边框", L" "},
     {Kind::Font, L"文档字体", L":"},
-    {Kind::Overflow, L"文档字体", L":", Mark::Row, Numbered::No},
-    {Kind::Curve, L"曲线轮廓", L"", Mark::Nowhere},
-    {Kind::TooManyNodes, L"超大节点", L"", Mark::Nowhere},
-    {Kind::ClosedPath, L"闭合路径", L"", Mark::Nowhere},
-    {Kind::UnpaintedBitmap, L"问题黑白图", L"", Mark::Row, Numbered::No},
+    {Kind::Overflow, L"文档字体", L":", Numbered::No},
+    {Kind::Curve, L"曲线轮廓", L""},
+    {Kind::TooManyNodes, L"超大节点", L""},
+    {Kind::ClosedPath, L"闭合路径", L""},
+    {Kind::UnpaintedBitmap, L"问题黑白图", L"", Numbered::No},
     {Kind::EditorLayer, L"◎近似PSD位图", L""},
     {Kind::Rotated, L"旋转位图", L""},
     {Kind::BadlyCropped, L"不正常裁剪位图", L""},
-    {Kind::Cropped, L"裁剪位图", L"", Mark::RowAndCategory},
+    {Kind::Cropped, L"裁剪位图", L""},
     {Kind::LowResolution, L"低精度位图", L""},
     {Kind::HighResolution, L"高精度位图", L""},
     {Kind::NormalBitmap, L"正常位图", L""},
@@ -129,13 +125,11 @@ bool IsRadialOnVector(const Finding& finding) { return IsRadial(finding) && !IsR
 struct Heading {
     const wchar_t* label;
     bool (*holds)(const Finding&);
-    // It is marked while this fix is stored as on.
-    std::optional<Option> fix = {};
 };
 
 constexpr Heading kHeadings[] = {
-    {L"未锁剪裁", Is<Kind::LooseContents>, Option::LockContents},
-    {L"锁定对象", Is<Kind::Locked>, Option::Unlock},
+    {L"未锁剪裁", Is<Kind::LooseContents>},
+    {L"锁定对象", Is<Kind::Locked>},
     {L"问题透明", Is<Kind::UnfilledTransparency>},
     {L"文本溢出", Overflows},
     {L"问题黑白图", Is<Kind::UnpaintedBitmap>},
@@ -146,8 +140,17 @@ constexpr Heading kHeadings[] = {
 };
 constexpr Heading kUnderRadial[] = {{L"位图", IsRadialOnBitmap}, {L"图形", IsRadialOnVector}};
 
-std::wstring Counted(const std::wstring& label, ptrdiff_t count, bool fixed = false) {
-    return label + L" (" + IntToString(int(count)) + L")" + MarkText(fixed);
+// Ticked off when the run has mended every finding under it.
+template <class Holds>
+std::wstring Counted(const std::wstring& label, const std::vector<Finding>& findings, const Holds& holds) {
+    int count = 0;
+    bool fixed = true;
+    for (const Finding& finding : findings)
+        if (holds(finding)) {
+            ++count;
+            fixed = fixed && finding.fixed;
+        }
+    return label + L" (" + IntToString(count) + L")" + MarkText(fixed && count > 0);
 }
 
 void AddBitmapModes(const Results& results, std::vector<Category>& tree) {
@@ -155,25 +158,27 @@ void AddBitmapModes(const Results& results, std::vector<Category>& tree) {
         if (!results.bitmaps.contains(mode)) continue;
         // The blank lines it up with CMYK.
         const std::wstring indent = mode == ImageMode::Rgb ? L" " : L"";
-        tree.push_back(
-            {Counted(indent + label, results.bitmaps.at(mode)), [mode = mode](const Finding& finding) {
-                 const auto* bitmap = FactsOf<BitmapFacts>(finding);
-                 return bitmap && bitmap->mode == mode;
-             }});
+        // The inks of a duotone are its findings too.
+        const auto holds = [mode = mode](const Finding& finding) {
+            const auto* bitmap = FactsOf<BitmapFacts>(finding);
+            const auto* spot = FactsOf<SpotFacts>(finding);
+            return bitmap ? bitmap->mode == mode
+                          : mode == ImageMode::Duotone && spot && spot->use == SpotFacts::Use::Duotone;
+        };
+        tree.push_back({indent + label + L" (" + IntToString(results.bitmaps.at(mode)) + L")", holds});
     }
 }
 
-void AddHeadings(const Results& results, const CheckSettings& settings, std::vector<Category>& tree) {
-    for (const auto& [label, holds, fix] : kHeadings)
-        if (const ptrdiff_t count = std::ranges::count_if(results.findings, holds))
-            tree.push_back({Counted(label, count, fix && settings.stored && settings.On(*fix)), holds});
+void AddHeadings(const Results& results, std::vector<Category>& tree) {
+    for (const auto& [label, holds] : kHeadings)
+        if (std::ranges::any_of(results.findings, holds))
+            tree.push_back({Counted(label, results.findings, holds), holds});
     if (std::ranges::none_of(results.findings, IsRadial)) return;
-    for (const Heading& heading : kUnderRadial)
-        tree.push_back({Counted(heading.label, std::ranges::count_if(results.findings, heading.holds)),
-                        heading.holds, true});
+    for (const auto& [label, holds] : kUnderRadial)
+        tree.push_back({Counted(label, results.findings, holds), holds, true});
 }
 
-// Each stands where its first finding does, and takes its mark from that.
+// Each stands where its first finding does.
 void AddNumbered(const Results& results, std::vector<Category>& tree) {
     std::set<Kind> listed;
     for (const Finding& first : results.findings) {
@@ -181,8 +186,7 @@ void AddNumbered(const Results& results, std::vector<Category>& tree) {
         if (wording.numbered == Numbered::No || !listed.insert(first.kind).second) continue;
         const auto holds = [kind = first.kind](const Finding& finding) { return finding.kind == kind; };
         const std::wstring label = L"  " + IntToString(int(listed.size())) + L". " + wording.label;
-        const bool fixed = first.fixed && wording.mark == Mark::RowAndCategory;
-        tree.push_back({Counted(label, std::ranges::count_if(results.findings, holds), fixed), holds});
+        tree.push_back({Counted(label, results.findings, holds), holds});
     }
 }
 
@@ -193,10 +197,10 @@ std::wstring SummaryText(const Results& results) {
            IntToString(int(results.shapes.size())) + L")";
 }
 
-std::vector<Category> BuildCategoryTree(const Results& results, const CheckSettings& settings) {
+std::vector<Category> BuildCategoryTree(const Results& results) {
     std::vector<Category> tree;
     AddBitmapModes(results, tree);
-    AddHeadings(results, settings, tree);
+    AddHeadings(results, tree);
     tree.emplace_back();
     AddNumbered(results, tree);
     return tree;
@@ -217,15 +221,11 @@ std::wstring RowText(const Results& results, const DetailRow& row) {
     if (!row.finding) return L"=========第" + IntToString(row.page) + L" 页=========";
     const Finding& finding = *row.finding;
     const Wording& wording = WordingOf(finding.kind);
-    const wchar_t* mark = MarkText(ShowsMark(finding));
+    const wchar_t* mark = MarkText(finding.fixed);
     if (const auto* bitmap = FactsOf<BitmapFacts>(finding))
         return wording.label + BitmapText(finding.kind, *bitmap) + mark;
     return wording.label + BeforeId(finding) + L"(id:" + IntToString(results.shapes[finding.shape].id) +
            L")" + wording.afterId + Detail(finding) + mark;
-}
-
-bool ShowsMark(const Finding& finding) {
-    return finding.fixed && WordingOf(finding.kind).mark != Mark::Nowhere;
 }
 
 }  // namespace brisel::preflight

@@ -3,7 +3,6 @@
 
 #include <functional>
 
-#include "preflight/check_settings.h"
 #include "preflight/findings.h"
 
 namespace brisel::preflight {
@@ -23,10 +22,8 @@ struct DetailRow {
 };
 
 std::wstring SummaryText(const Results& results);
-std::vector<Category> BuildCategoryTree(const Results& results, const CheckSettings& settings);
+std::vector<Category> BuildCategoryTree(const Results& results);
 std::vector<DetailRow> DetailRows(const Results& results, const Category& category);
 std::wstring RowText(const Results& results, const DetailRow& row);
-// Whether its row is ticked off as fixed.
-bool ShowsMark(const Finding& finding);
 
 }  // namespace brisel::preflight

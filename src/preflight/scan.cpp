@@ -15,21 +15,21 @@ bool IsHideContainer(const IVGShape& shape) { return shape.get_Name() == kHideCo
 
 void CheckLock(Subject& subject) {
     if (!subject.On(Option::LockedShapes) || !subject.shape.get_Locked()) return;
-    if (!IsHideContainer(subject.shape))
-        subject.Fix(Option::Unlock, [&] { subject.shape.put_Locked(false); });
-    subject.Record(Kind::Locked);
+    const bool unlocked = !IsHideContainer(subject.shape) &&
+                          subject.Fix(Option::Unlock, [&] { subject.shape.put_Locked(false); });
+    subject.Record(Kind::Locked, {}, unlocked);
 }
 
 void CheckDropShadow(Subject& subject) {
     if (!subject.On(Option::DropShadows)) return;
-    subject.Fix(Option::BreakUpShadows,
-                [&] { subject.shape.get_Effect().get_DropShadow().Separate().BreakApart(); });
-    subject.Record(Kind::DropShadow);
+    const bool broken = subject.Fix(
+        Option::BreakUpShadows, [&] { subject.shape.get_Effect().get_DropShadow().Separate().BreakApart(); });
+    subject.Record(Kind::DropShadow, {}, broken);
 }
 
 void CheckTable(Subject& subject) {
-    subject.Fix(Option::BreakUpTables, [&] { subject.shape.BreakApartTable(); });
-    subject.Record(Kind::Table);
+    subject.Record(Kind::Table, {},
+                   subject.Fix(Option::BreakUpTables, [&] { subject.shape.BreakApartTable(); }));
 }
 
 void ConvertDimension(const Subject& subject) {
@@ -86,7 +86,11 @@ private:
         using enum ShapeType;
         CheckLock(subject);
         if (type == Extrude) return subject.Record(Kind::Extrude);
-        if (type == Group) return Descend(shape.get_Shapes().All(), container);
+        if (type == Group) {
+            // Its members are checked first, and then what it clips.
+            CheckContainer(subject);
+            return Descend(shape.get_Shapes().All(), container);
+        }
         CheckTransparency(subject);
         switch (type) {
             case DropShadow: return CheckDropShadow(subject);
@@ -103,12 +107,21 @@ private:
         using enum ShapeType;
         CheckColours(subject);
         switch (subject.type) {
-            case Bitmap: return CheckBitmap(subject);
+            // Both leave other shapes in the place of this one.
             case Dimension: return ConvertDimension(subject);
             case Table: return CheckTable(subject);
-            case Text: return CheckText(subject);
-            case Mesh: return CheckMesh(subject);
-            case Ole: return subject.Record(Kind::Ole);
+            case Bitmap: CheckBitmap(subject); break;
+            case Text: CheckText(subject); break;
+            case Mesh: CheckMesh(subject); break;
+            case Ole: subject.Record(Kind::Ole); break;
+            default: CheckDrawn(subject);
+        }
+        CheckContainer(subject);
+    }
+
+    static void CheckDrawn(Subject& subject) {
+        using enum ShapeType;
+        switch (subject.type) {
             case Rectangle:
             case Ellipse:
             case Curve:
@@ -118,7 +131,6 @@ private:
         }
         if (subject.type == Curve) CheckCurve(subject);
         CheckFountainFill(subject);
-        CheckContainer(subject);
     }
 
     void CheckSymbol(Subject& subject, KeyIndex container) {
@@ -126,7 +138,7 @@ private:
         if (!subject.Fix(Option::RevertSymbols, [&] { parts = subject.shape.get_Symbol().RevertToShapes(); }))
             subject.Record(Kind::Symbol);
         else if (parts)
-            Descend(parts, container, subject.Found(Kind::Symbol));
+            Descend(parts, container, subject.Found(Kind::Symbol, {}, true));
     }
 
     void CheckContainer(Subject& subject) {
@@ -134,8 +146,8 @@ private:
         if (!clip) return;
         if (subject.On(Option::Containers)) subject.Record(Kind::Container);
         if (subject.On(Option::LooseContents) && !clip.get_ContentsLocked()) {
-            subject.Fix(Option::LockContents, [&] { clip.put_ContentsLocked(true); });
-            subject.Record(Kind::LooseContents);
+            subject.Record(Kind::LooseContents, {},
+                           subject.Fix(Option::LockContents, [&] { clip.put_ContentsLocked(true); }));
         }
         Descend(clip.get_Shapes().All(), subject.key);
     }

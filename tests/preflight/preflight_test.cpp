@@ -112,7 +112,22 @@ TEST_F(Preflight, ChecksKeepToTheirLimitsAndFollowTheirOwnOptions) {
         {Figure(kWhiteStop + ", " + kRadialLens), {9}, {"透明效果渐变图形●射线():", "填充渐变●射线()"}},
         {Figure(kRadialLens), {}, {"透明效果图形●射线():"}},
         {Figure(kRadialLens), {10}, {}},
-        {Figure(R"("locked": true, )" + kHairline), {}, {"锁定对象(): √", "细线边框() 0.001mm √"}},
+        {Figure(R"("locked": true, )" + kHairline), {}, {"锁定对象(): √", "细线边框() 0.001mm"}},
+        {Figure(R"("locked": true, "fill": "RGB,USER,0,0,0", )" + Outlined("RGB,USER,255,0,0", "1")),
+         {20, 26},
+         {"锁定对象(): √", "RGB矢量图()"}},
+        {Figure(R"("fill": "RGB,USER,0,0,0", )" + Outlined("RGB,USER,0,0,0", "1")),
+         {20, 26},
+         {"RGB矢量图() √"}},
+        // An outline of no width prints nowhere, whatever colour it keeps.
+        {Figure(R"("fill": "SPOT,0/0/0/50,第一_银,100", )" + Outlined("SPOT,0/0/0/50,银,100", "0")),
+         {},
+         {"文档专色():填充 第一_银"}},
+        {Figure(Outlined(kRich, "0") + R"(, "overprintOutline": true, "fill": "CMYK,USER,0,0,0,0,0")"),
+         {},
+         {}},
+        {Figure(Outlined("CMYK,USER,0,0,0,0,0", "0") + R"(, "overprintOutline": true)"), {}, {}},
+        {Figure(Outlined("RGB,USER,9,9,9", "0")), {20}, {}},
         {Figure(R"("locked": true, "name": "qzt_hide")"), {}, {"锁定对象():"}},
         {Figure(R"("locked": true)"), {23}, {}},
         {kLooseContainer, {21}, {"未锁剪裁(): √", "细线边框() 0.001mm"}},
@@ -161,6 +176,26 @@ TEST_F(Preflight, ChecksKeepToTheirLimitsAndFollowTheirOwnOptions) {
         Draw(shape);
         Toggle(toggled);
         EXPECT_EQ(Find(), findings) << shape << " with " << testing::PrintToString(toggled);
+    }
+}
+
+TEST_F(Preflight, LooksIntoWhatTextsPicturesAndGroupsClip) {
+    const std::string clipping =
+        R"("contentsLocked": true, "contents": [)" + Figure(R"("fill": ")" + std::string(kRich) + "\"") + "]";
+    const std::pair<std::string, Texts> cases[] = {
+        {Picture("cmyk", 144, 72, clipping), {"正常位图#72 x72dpi CMYK位图", "精确剪裁():", "4色黑()"}},
+        {Figure(R"("text": "a", "font": "黑体", "size": 9, )" + clipping, "text"),
+         {"文档字体():9pt 黑体", "精确剪裁():", "4色黑()"}},
+        {R"({"type": "group", "shapes": [)" + Figure(kHairline) + "], " + clipping + "}",
+         {"精确剪裁():", "细线边框() 0.001mm", "4色黑()"}},
+    };
+    for (const auto& [shape, findings] : cases) {
+        NewDocument();
+        Draw(shape);
+        EXPECT_EQ(Find(), findings) << shape;
+        window.ClickRow(kDetails, int(findings.size()));
+        ASSERT_EQ(Selection().size(), 1u);
+        EXPECT_EQ(Selection()[0]->Look().fill, Fill::Uniform(Colour::Parse(kRich))) << shape;
     }
 }
 
@@ -225,13 +260,30 @@ TEST_F(Preflight, ACleanPageListsNothingAndOnlyStraysLeaveIt) {
     EXPECT_EQ(ActivePageNumber(), 1);
 }
 
+// With the options as they come: unlocking and locking contents are on, the other fixes off.
+TEST_F(Preflight, OnlyWhatWasMendedIsTickedOff) {
+    Draw(Figure(R"("locked": true, "fill": ")" + std::string(kRich) + "\""));
+    Draw(Figure(R"("locked": true, "name": "qzt_hide")"));
+    Draw(kLooseContainer);
+    window.Press("查找");
+    EXPECT_THAT(Rows(kTree), ElementsAre("未锁剪裁 (1) √", "锁定对象 (2)", "", "  1. 精确剪裁 (1)",
+                                         "  2. 细线边框 (1)", "  3. 锁定对象 (2)", "  4. 4色黑 (1)"));
+    EXPECT_THAT(Findings(), ElementsAre("精确剪裁():", "未锁剪裁(): √", "细线边框() 0.001mm",
+                                        "锁定对象():", "锁定对象(): √", "4色黑()"));
+    // The same heading is ticked once all its findings are.
+    NewDocument();
+    Draw(Figure(R"("locked": true)"));
+    window.Press("查找");
+    EXPECT_THAT(Rows(kTree), ElementsAre("锁定对象 (1) √", "", "  1. 锁定对象 (1) √"));
+}
+
 TEST_F(Preflight, LocatingShowsTheShapeAndChangesNoArtwork) {
     const ShapePtr group = GroupOf({Rectangle(0, 0, 5, 5)});
     group->Set(&ShapeState::locked, true);
     const ShapePtr spot = Draw(Figure(kSpotTwice));
     const ShapePtr container = Clip(Rectangle(0, 0, 90, 90), {spot});
     container->Set(&ShapeState::contentsLocked, false);
-    Draw(Figure(kWhiteOverprint));
+    const ShapePtr white = Draw(Figure(kWhiteOverprint));
     Toggle({21, 22, 32});
     window.Press("查找");
     const std::string before = Snapshot();
@@ -252,9 +304,10 @@ TEST_F(Preflight, LocatingShowsTheShapeAndChangesNoArtwork) {
     window.ClickRow(kDetails, 2);
     EXPECT_THAT(Selection(), ElementsAre(group));
     EXPECT_NEAR(Doc().view.area.Width(), 5, 0.001);
+    // Mended, and found all the same.
     window.Choose(kTree, "白色叠印 (1) √");
     window.ClickRow(kDetails, 2);
-    EXPECT_THAT(Selection(), ElementsAre(group));
+    EXPECT_THAT(Selection(), ElementsAre(white));
     EXPECT_EQ(Snapshot(), before);
 
     Resize({spot}, 50, 50);

@@ -45,7 +45,7 @@ VIGNETTE = (2, "透明效果位图●射线():", "vignette")
 HEADINGS = {
     " RGB位图 (1)": CATEGORIES["低精度位图"][1:],
     "灰度位图 (1)": CATEGORIES["高精度位图"],
-    "双色位图 (1)": CATEGORIES["正常位图"][1:2],
+    "双色位图 (1)": CATEGORIES["文档专色"][2:] + CATEGORIES["正常位图"][1:2],
     "黑白位图 (1)": [(2, "问题黑白图#600 x600dpi 黑白位图", "line art")],
     "未锁剪裁 (1)": [(1, "未锁剪裁():", "inner")],
     "锁定对象 (1)": CATEGORIES["锁定对象"],
@@ -105,15 +105,15 @@ class Sample(jobs.JobTest):
         self.assertEqual([names.most_common(1)[0] for names in listings], [(name, 2) for name in wanted])
 
     def test_what_is_fixed_is_not_found_again_and_one_undo_brings_it_back(self):
-        fixed = {"文档专色", "细线边框", "RGB矢量图", "4色黑", "白色叠印", "锁定对象", "表格效果", "符号物体", "阴影效果"}
+        # The inks of a duotone are not converted, so its category is not ticked off.
+        fixed = {"细线边框", "RGB矢量图", "4色黑", "白色叠印", "锁定对象", "表格效果", "符号物体", "阴影效果"}
         first = rows(self.play(start(1) + "save before.cdr\npress 查找\nshow 4276\nundo\nsave after.cdr"))
         self.assertEqual({item.split()[-3] for item in first if item.endswith(" √")}, fixed | {"未锁剪裁"})
         self.assertEqual((self.folder / "before.cdr").read_text(), (self.folder / "after.cdr").read_text())
 
         second = rows(self.play(start(1) + "press 查找\npress 查找\nshow 4276"))
-        # The inks of a duotone are not converted.
         self.assertEqual({item.split()[1] for item in second if ". " in item},
-                         {name.strip() for name in CATEGORIES} - fixed | {"文档专色"})
+                         {name.strip() for name in CATEGORIES} - fixed)
         self.assertRegex("\n".join(second), r"文档专色 \(1\)")
         self.assertNotRegex("\n".join(second), "未锁剪裁|√")
 
