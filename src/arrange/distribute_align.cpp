@@ -115,11 +115,11 @@ public:
     DistributeAlign() : ToolWindow({kAlignDialog, L"AlignDg"}) {}
 
     DistributionValues Values() const {
-        return {.horizontalGap = Number(kAlignGapAcrossEdit),
-                .verticalGap = Number(kAlignGapUpEdit),
-                .groupGap = Number(kAlignGroupGapEdit),
+        return {.horizontalGap = Number(kAlignGapAcrossEdit, kOffset, L"左右间距"),
+                .verticalGap = Number(kAlignGapUpEdit, kOffset, L"上下间距"),
+                .groupGap = Number(kAlignGroupGapEdit, kOffset, L"增强分布间距"),
                 .interval = ParseInteger(Text(kAlignIntervalEdit)),
-                .angle = Text(kAlignAngleEdit),
+                .angle = Angle(),
                 .rowAlignment = kRowRadios.Chosen(*this),
                 .order = Ticked(kAlignOrderZRadio)   ? GridOrder::Z
                          : Ticked(kAlignOrderSRadio) ? GridOrder::S
@@ -128,6 +128,12 @@ public:
     }
 
 private:
+    // Kept as typed, for the shapes remember it.
+    std::wstring Angle() const {
+        Number(kAlignAngleEdit, kAngle, L"角度");
+        return Text(kAlignAngleEdit);
+    }
+
     void OnCreate() override {
         for (const PlacementButton& button : kButtons) SetPicture(button.id, button.picture);
         kRowRadios.ShowPictures(*this);
@@ -142,10 +148,12 @@ private:
         const PlacementButton* button = std::ranges::find(kButtons, id, &PlacementButton::id);
         if (button == std::end(kButtons)) return;
         const bool across = button->axis == Axis::Across;
+        const double gap = across ? Number(kAlignGapAcrossEdit, kOffset, L"左右间距")
+                                  : Number(kAlignGapUpEdit, kOffset, L"上下间距");
+        const std::wstring angle = Angle();
         RunFramed({button->name, Needs::Shape}, [&] {
-            PlaceBesideAnchor({button->axis, button->way,
-                               Number(across ? kAlignGapAcrossEdit : kAlignGapUpEdit),
-                               (across ? kRowRadios : kColumnRadios).Chosen(*this), Text(kAlignAngleEdit)});
+            PlaceBesideAnchor(
+                {button->axis, button->way, gap, (across ? kRowRadios : kColumnRadios).Chosen(*this), angle});
         });
     }
 } DistributeAlignWindow;

@@ -55,8 +55,9 @@ private:
     }
 
     void Run(const wchar_t* name, LineStyle style) const {
-        RunFramed({name, Needs::Shape, Batch::On},
-                  [&] { MakeEnhancedLine(style, Number(kLineSpacingEdit), Number(kLinePushEdit)); });
+        const double spacing = Number(kLineSpacingEdit, kOffset, L"X"),
+                     push = Number(kLinePushEdit, kOffset, L"Y");
+        RunFramed({name, Needs::Shape, Batch::On}, [&] { MakeEnhancedLine(style, spacing, push); });
     }
 } EnhancedLineWindow;
 

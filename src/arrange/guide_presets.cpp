@@ -165,8 +165,10 @@ private:
     void OnClick(int id) override {
         for (const Preset& preset : kPresets) {
             if (preset.button != id) continue;
+            const double offset = Number(kGuideOffsetEdit, kOffset, L"偏移");
+            const double angle = Number(kGuideAngleEdit, kAngle, L"角度");
             RunFramed({preset.name, preset.onCurve ? Needs::Shape : Needs::Document},
-                      [&] { EnhancedGuidesRun(preset, Number(kGuideOffsetEdit), Number(kGuideAngleEdit)); });
+                      [&] { EnhancedGuidesRun(preset, offset, angle); });
         }
     }
 } EnhancedGuidesWindow;

@@ -158,9 +158,9 @@ private:
         return {.spread = spread == kSpreads[1]   ? Spread::GivenNumber
                           : spread == kSpreads[2] ? Spread::Even
                                                   : Spread::FixedSpacing,
-                .amount = Number(kPathAmountEdit),
-                .startOffset = Number(kPathStartEdit),
-                .sideOffset = Number(kPathSideEdit),
+                .amount = Number(kPathAmountEdit, kOffset, L"间距或数量"),
+                .startOffset = Number(kPathStartEdit, kOffset, L"起点偏移"),
+                .sideOffset = Number(kPathSideEdit, kOffset, L"对齐偏移"),
                 .side = (side == kSides[0]) - (side == kSides[2]),
                 .fillPath = Ticked(kPathFillBox),
                 .turnWithPath = Ticked(kPathTurnBox)};
@@ -169,8 +169,8 @@ private:
     void OnClick(int id) override {
         const StartPlace* place = std::ranges::find(kStartPlaces, id, &StartPlace::button);
         if (place == std::end(kStartPlaces)) return;
+        const PathOptions options = ReadOptions();
         RunFramed({place->name}, [&] {
-            const PathOptions options = ReadOptions();
             const std::optional<Spacing> spacing = PickPathAndDistribute(*place, options);
             if (spacing && options.fillPath && options.spread != Spread::Even)
                 SetNumber(kPathAmountEdit,

@@ -118,8 +118,8 @@ private:
                                   .reach = Ticked(kSizeAllPagesRadio) ? Reach::Document
                                            : Ticked(kSizePageRadio)   ? Reach::Page
                                                                       : Reach::Selection,
-                                  .width = Number(kSizeWidthEdit),
-                                  .height = Number(kSizeHeightEdit),
+                                  .width = Number(kSizeWidthEdit, kOffset, L"改为宽"),
+                                  .height = Number(kSizeHeightEdit, kOffset, L"改为高"),
                                   .proportional = Ticked(kSizeProportionalBox),
                                   .ownPages = Ticked(kSizeOwnPagesBox),
                                   .fitPages = Ticked(kSizeFitPagesBox)};

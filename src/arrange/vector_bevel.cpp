@@ -126,9 +126,10 @@ private:
 
     void OnClick(int id) override {
         if (id != kBevelMakeButton) return;
-        const double shortSlope = Number(kBevelShortEdit);
+        const double shortSlope = Number(kBevelShortEdit, kOffset, L"短斜边");
         const BevelOptions options{Ticked(kBevelInnerRadio), Ticked(kBevelLeftRadio), shortSlope,
-                                   shortSlope + Number(kBevelLongerEdit), Number(kBevelShiftEdit)};
+                                   shortSlope + Number(kBevelLongerEdit, kOffset, L"长斜边加长"),
+                                   Number(kBevelShiftEdit, kOffset, L"偏移")};
         RunFramed({options.inner ? L"内斜面" : L"外斜面", Needs::TwoObjects}, [&] { MakeBevel(options); });
     }
 } VectorBevelWindow;

@@ -42,12 +42,12 @@ private:
     }
 
     void Convert(const wchar_t* name, ConversionKind kind) const {
+        const int dpi = Count(kConverterDpiEdit, kResolution, L"分辨率");
         RunFramed({name, Needs::Document, Batch::On}, [&] {
             const std::optional<ImageMode> mode = TargetMode(Text(kConverterTargetCombo), kind);
             if (!mode) return;
-            RunColourConversion(
-                {*mode, Count(kConverterDpiEdit), Text(kConverterSourceCombo), kind, KeepsResolution()},
-                Ticked(kConverterAllPagesBox));
+            RunColourConversion({*mode, dpi, Text(kConverterSourceCombo), kind, KeepsResolution()},
+                                Ticked(kConverterAllPagesBox));
         });
     }
 } ImageColourConverterWindow;

@@ -42,15 +42,18 @@ private:
             case kFinderFillButton: Apply(Paint::Fill); break;
             case kFinderOutlineButton: Apply(Paint::Outline); break;
             case kFinderConvertButton:
-                RunFramed(ListAction(L"转为四色"),
-                          [this] { ConvertListedColours(rows_.TickedColours(), ReadOptions()); });
+                RunFramed(ListAction(L"转为四色"), [this, options = ReadOptions()] {
+                    ConvertListedColours(rows_.TickedColours(), options);
+                });
                 break;
             case kFinderOverprintButton:
-                RunFramed(ListAction(L"叠印列表色"),
-                          [this] { OverprintListedColours(rows_.TickedColours(), ReadOptions()); });
+                RunFramed(ListAction(L"叠印列表色"), [this, options = ReadOptions()] {
+                    OverprintListedColours(rows_.TickedColours(), options);
+                });
                 break;
             case kFinderRestoreButton:
-                RunFramed(ListAction(L"还原叠印"), [this] { TakeListOverprintBack(ReadOptions()); });
+                RunFramed(ListAction(L"还原叠印"),
+                          [options = ReadOptions()] { TakeListOverprintBack(options); });
                 break;
             case kFinderSwatchesButton:
                 RunFramed({L"生成色块", Needs::Document, Batch::On},
@@ -69,11 +72,12 @@ private:
     }
 
     ListOptions ReadOptions() const {
-        return {
-            .allPages = FinderCoversAllPages(),
-            .outlineWidth = Ticked(kFinderWidthBox) ? std::optional(Number(kFinderWidthEdit)) : std::nullopt,
-            .overprintFills = Ticked(kFinderOverprintFillBox),
-            .overprintOutlines = Ticked(kFinderOverprintOutlineBox)};
+        return {.allPages = FinderCoversAllPages(),
+                .outlineWidth = Ticked(kFinderWidthBox)
+                                    ? std::optional(Number(kFinderWidthEdit, kOutlineWidth, L"轮廊宽度"))
+                                    : std::nullopt,
+                .overprintFills = Ticked(kFinderOverprintFillBox),
+                .overprintOutlines = Ticked(kFinderOverprintOutlineBox)};
     }
 
     void FillDocumentColourList() {
@@ -98,9 +102,9 @@ private:
     }
 
     void Apply(Paint paint) const {
-        RunFramed({L"", Needs::Shape}, [&] {
+        RunFramed({L"", Needs::Shape}, [&, options = ReadOptions()] {
             if (chosenRow_ < rows_.Colours().size())
-                ApplyChosenColour(rows_.Colours()[chosenRow_], paint, ReadOptions());
+                ApplyChosenColour(rows_.Colours()[chosenRow_], paint, options);
         });
     }
 

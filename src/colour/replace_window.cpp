@@ -172,13 +172,13 @@ private:
                 .inGroups = Ticked(kReplaceGroupsBox),
                 .containers = Ticked(kReplaceContainersBox),
                 .addOutline = Ticked(kReplaceAddOutlineBox),
-                .outlineWidth = Number(kReplaceWidthEdit),
+                .outlineWidth = Number(kReplaceWidthEdit, kOutlineWidth, L"轮廊宽度"),
                 .overprintOutline = Ticked(kReplaceOverprintBox)};
     }
 
     void Replace() {
-        RunFramed({L"替换颜色", Needs::Document, Batch::On}, [this] {
-            ReplaceColourInScope(FindColour, ReplacementColour, ReadOptions());
+        RunFramed({L"替换颜色", Needs::Document, Batch::On}, [this, options = ReadOptions()] {
+            ReplaceColourInScope(FindColour, ReplacementColour, options);
             Remember();
         });
     }

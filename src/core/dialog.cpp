@@ -48,6 +48,14 @@ double Dialog::Number(int id) const { return ParseNumber(Text(id)); }
 
 int Dialog::Count(int id) const { return ToInt(Number(id)); }
 
+double Dialog::Number(int id, Range range, const wchar_t* field) const {
+    return Checked(Number(id), range, field);
+}
+
+int Dialog::Count(int id, Range range, const wchar_t* field) const {
+    return CheckedCount(Number(id), range, field);
+}
+
 bool Dialog::Ticked(int id) const { return window_ && IsDlgButtonChecked(window_, id) == BST_CHECKED; }
 
 int Dialog::Choice(int id) const { return window_ ? int(SendMessageW(Control(id), CB_GETCURSEL, 0, 0)) : -1; }
@@ -97,7 +105,7 @@ INT_PTR CALLBACK Dialog::Procedure(HWND window, UINT message, WPARAM wParam, LPA
     }
     auto* dialog = reinterpret_cast<Dialog*>(GetWindowLongPtrW(window, DWLP_USER));
     std::optional<LRESULT> answer;
-    if (dialog) Attempt([&] { answer = dialog->Dispatch(message, wParam, lParam); });
+    if (dialog) AttemptShowingRefusals([&] { answer = dialog->Dispatch(message, wParam, lParam); });
     if (!answer) return FALSE;
     if (AnsweredDirectly(message)) return *answer;
     SetWindowLongPtrW(window, DWLP_MSGRESULT, *answer);
@@ -142,10 +150,10 @@ LRESULT CALLBACK Dialog::TabNextEditProc(HWND edit, UINT message, WPARAM wParam,
     }
     const bool oneLine = !(GetWindowLongW(edit, GWL_STYLE) & ES_MULTILINE);
     if (oneLine && message == WM_CHAR && wParam == L'\r') {
-        Attempt([&] { dialog.OnEnter(int(id)); });
+        AttemptShowingRefusals([&] { dialog.OnEnter(int(id)); });
         return 1;
     }
-    if (oneLine && message == WM_KEYUP) Attempt([&] { dialog.OnKeyUp(int(id)); });
+    if (oneLine && message == WM_KEYUP) AttemptShowingRefusals([&] { dialog.OnKeyUp(int(id)); });
     if (message == WM_NCDESTROY) RemoveWindowSubclass(edit, TabNextEditProc, id);
     return DefSubclassProc(edit, message, wParam, lParam);
 }

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "core/limits.h"
+
 namespace brisel {
 
 class Dialog {
@@ -25,6 +27,9 @@ public:
     double Number(int id) const;
     // The number, cut toward zero.
     int Count(int id) const;
+    // These refuse a number outside the range, with a message that names the field.
+    double Number(int id, Range range, const wchar_t* field) const;
+    int Count(int id, Range range, const wchar_t* field) const;
     bool Ticked(int id) const;
     // The place of a combo box's chosen entry, or -1.
     int Choice(int id) const;

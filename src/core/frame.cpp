@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "core/limits.h"
 #include "core/messages.h"
 #include "core/module.h"
 #include "core/shapes.h"
@@ -79,6 +80,7 @@ void ShowRefusal(Needs needs) { ShowMessage(kPreconditions[int(needs)].refusal);
 
 bool RunFramed(const Frame& frame, const std::function<void()>& worker) {
     bool met = false;
+    std::optional<Refused> refused;
     const bool ended = Attempt([&] {
         met = CheckPrecondition(frame.needs);
         if (!met) return;
@@ -90,10 +92,15 @@ bool RunFramed(const Frame& frame, const std::function<void()>& worker) {
         std::optional<BatchMode> batchMode;
         if (*frame.name) undoGroup.emplace(frame.name);
         if (*frame.name && frame.batch == Batch::On) batchMode.emplace();
-        worker();
+        try {
+            worker();
+        } catch (const Refused& refusal) {
+            refused = refusal;
+        }
     });
+    if (refused) Attempt([&] { ShowRefused(*refused); });
     if (!ended && frame.failureTag) ShowFailure(frame.failureTag);
-    return met && ended;
+    return met && ended && !refused;
 }
 
 void SetMillimetres() {

@@ -29,6 +29,11 @@ double Settings::Number(const wchar_t* key, double fallback) const {
     return text.empty() ? fallback : ParseNumber(text);
 }
 
+double Settings::Number(const wchar_t* key, double fallback, Range range) const {
+    const double value = Number(key, fallback);
+    return value >= range.least && value <= range.most ? value : fallback;
+}
+
 int Settings::Integer(const wchar_t* key, int fallback) const {
     const std::wstring text = Text(key);
     return text.empty() ? fallback : ParseInteger(text);

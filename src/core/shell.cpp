@@ -57,6 +57,11 @@ bool FileIsReadable(const std::wstring& path) { return Opens(path, GENERIC_READ)
 
 bool FileIsWritable(const std::wstring& path) { return Opens(path, GENERIC_READ | GENERIC_WRITE); }
 
+bool FolderExists(const std::wstring& path) {
+    const DWORD attributes = path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 std::wstring TemporaryPath(std::wstring_view fileName) {
     const std::wstring data = HostApp.get_AppDataPath();
     return data.substr(0, data.find(L"Roaming")).append(L"Local\\Temp\\").append(fileName);

@@ -19,6 +19,7 @@ std::optional<std::wstring> ChooseFolder();
 std::wstring FolderOf(const std::wstring& path);
 
 bool FileIsReadable(const std::wstring& path);
+bool FolderExists(const std::wstring& path);
 // Whether it is there, and opens for reading and writing.
 bool FileIsWritable(const std::wstring& path);
 

@@ -189,12 +189,14 @@ private:
     }
 
     void Generate() const {
-        RunFramed({L"生成刀线"}, [this] {
-            const auto type = ChosenType();
-            if (!type) return;
-            const DieLineParameters parameters = ReadParameters(*type);
-            if (parameters.cover && !parameters.Simple()) Tick(kDieSafetyLockBox);
-            GenerateDieLine(parameters, ReadLayout());
+        const auto type = ChosenType();
+        const std::optional<DieLineParameters> parameters =
+            type ? std::optional(ReadParameters(*type)) : std::nullopt;
+        const std::optional<DieLineLayout> layout = ReadLayout();
+        RunFramed({L"生成刀线"}, [&] {
+            if (!parameters) return;
+            if (parameters->cover && !parameters->Simple()) Tick(kDieSafetyLockBox);
+            GenerateDieLine(*parameters, layout);
         });
     }
 
@@ -215,18 +217,18 @@ private:
         return {.structure = ReadStructure(type),
                 .mode = ReadMode(),
                 .material = Text(kDieMaterialCombo),
-                .length = Number(kDieLengthEdit),
-                .width = Number(kDieWidthEdit),
-                .height = Number(kDieHeightEdit),
-                .dustFlapDepth = Number(kDieDustFlapEdit),
-                .typedGlueWidth = Number(kDieGlueEdit),
-                .tuckDepth = Number(kDieTuckEdit),
-                .bottomTabDepth = Number(kDieBottomDepthEdit),
-                .bottomTabWidth = Number(kDieBottomWidthEdit),
-                .lockDepth = Number(kDieLockDepthEdit),
-                .lockWidth = Number(kDieLockWidthEdit),
-                .narrowTuckWidth = Number(kDieNarrowTuckEdit),
-                .lockMargin = Number(kDieLockMarginEdit),
+                .length = Number(kDieLengthEdit, kSide, L"长"),
+                .width = Number(kDieWidthEdit, kSide, L"宽"),
+                .height = Number(kDieHeightEdit, kSide, L"高"),
+                .dustFlapDepth = Number(kDieDustFlapEdit, kOffset, L"翼仔"),
+                .typedGlueWidth = Number(kDieGlueEdit, kOffset, L"粘位"),
+                .tuckDepth = Number(kDieTuckEdit, kOffset, L"插口"),
+                .bottomTabDepth = Number(kDieBottomDepthEdit, kOffset, L"扣底 H"),
+                .bottomTabWidth = Number(kDieBottomWidthEdit, kOffset, L"扣底 W"),
+                .lockDepth = Number(kDieLockDepthEdit, kOffset, L"锁扣 H"),
+                .lockWidth = Number(kDieLockWidthEdit, kOffset, L"锁扣 W"),
+                .narrowTuckWidth = Number(kDieNarrowTuckEdit, kOffset, L"位置"),
+                .lockMargin = Number(kDieLockMarginEdit, kOffset, L"插口大小"),
                 .safetyLock = Ticked(kDieSafetyLockBox),
                 .fingerNotch = Ticked(kDieFingerNotchBox),
                 .doubleLock = Ticked(kDieDoubleLockRadio),
@@ -240,8 +242,9 @@ private:
         const Arrangement arrangement = Ticked(kDieStaggeredRadio)     ? Arrangement::Staggered
                                         : Ticked(kDieInterlockedRadio) ? Arrangement::Interlocked
                                                                        : Arrangement::Straight;
-        return DieLineLayout{arrangement, Count(kDieAcrossEdit), Count(kDieDownEdit),
-                             Number(kDieGapAcrossEdit), Number(kDieGapDownEdit)};
+        return DieLineLayout{
+            arrangement, Count(kDieAcrossEdit, kCount, L"左右"), Count(kDieDownEdit, kCount, L"上下"),
+            Number(kDieGapAcrossEdit, kOffset, L"左右开位"), Number(kDieGapDownEdit, kOffset, L"上下开位")};
     }
 } PackagingDieLineWindow;
 

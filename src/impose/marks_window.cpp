@@ -74,6 +74,11 @@ private:
     }
 
     void OnClick(int id) override {
+        // The workers read the fields as they go: a value that is refused stops them before they start.
+        if (id == kMarksSingleButton || id == kMarksMixedButton) ReadGrid();
+        if (id == kMarksDrawButton ||
+            ((id == kMarksSingleButton || id == kMarksMixedButton) && Ticked(kMarksAddBox)))
+            ReadMarkStyle();
         switch (id) {
             case kMarksSingleButton:
                 RunFramed({L"单一拼版", Needs::OneObject, Batch::On}, [&] {
@@ -130,12 +135,13 @@ private:
 
     PieceGrid ReadGrid() const {
         return {ParseInteger(Text(kMarksAcrossEdit)), ParseInteger(Text(kMarksDownEdit)),
-                Number(kMarksGapAcrossEdit), Number(kMarksGapDownEdit)};
+                Number(kMarksGapAcrossEdit, kOffset, L"左右开位"),
+                Number(kMarksGapDownEdit, kOffset, L"上下开位")};
     }
 
     MarkStyle ReadMarkStyle() const {
-        MarkStyle style{.offset = Number(kMarksOffsetEdit),
-                        .bleed = Number(kMarksBleedEdit),
+        MarkStyle style{.offset = Number(kMarksOffsetEdit, kOffset, L"偏移"),
+                        .bleed = Number(kMarksBleedEdit, kOffset, L"出血"),
                         .crosses = Choice(kMarksCrossCombo) >= kFirstCrossType,
                         .centred = Ticked(kMarksCentredBox),
                         .onePair = Ticked(kMarksOnePairBox),
@@ -144,8 +150,11 @@ private:
                         .wedges = Ticked(kMarksWedgesBox),
                         .barEdge = ChosenEdge(kBarRadios)};
         // A mark of no length or no width would not print.
-        if (const double length = Number(kMarksLengthEdit); length > 0) style.length = length;
-        if (const double width = Number(kMarksLineWidthEdit); width > 0) style.lineWidth = width;
+        if (const double length = Number(kMarksLengthEdit, kOffset, L"线长"); length > 0)
+            style.length = length;
+        if (const double width = Number(kMarksLineWidthEdit, {-kLargestPage, kOutlineWidth.most}, L"线粗");
+            width > 0)
+            style.lineWidth = width;
         if (style.bleed > 0)
             style.cornerCopies = CornerCopies::FirstTrim;
         else if (Ticked(kMarksDoubledBox))

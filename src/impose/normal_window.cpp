@@ -123,16 +123,18 @@ private:
 
     BackSide ReadBackSide(const BackControls& back) const {
         return {Ticked(back.ownPageBox), Ticked(back.leftRightBox), Ticked(back.headRadio),
-                Number(back.gapEdit)};
+                Number(back.gapEdit, kOffset, L"底面版间隔")};
     }
 
     AutoImpositionOptions ReadAutoOptions() const {
-        AutoImpositionOptions options{.grid = {Count(kAutoAcrossEdit), Count(kAutoDownEdit),
-                                               Number(kAutoGapAcrossEdit), Number(kAutoGapDownEdit)},
-                                      .bleed = std::max(0.0, Number(kAutoBleedEdit)),
-                                      .back = ReadBackSide(kAutoBack),
-                                      .oddEven = Ticked(kAutoOddEvenBox),
-                                      .marks = Ticked(kAutoMarksBox)};
+        AutoImpositionOptions options{
+            .grid = {Count(kAutoAcrossEdit, kCount, L"左右"), Count(kAutoDownEdit, kCount, L"上下"),
+                     Number(kAutoGapAcrossEdit, kOffset, L"左右开位"),
+                     Number(kAutoGapDownEdit, kOffset, L"上下开位")},
+            .bleed = std::max(0.0, Number(kAutoBleedEdit, kOffset, L"出血")),
+            .back = ReadBackSide(kAutoBack),
+            .oddEven = Ticked(kAutoOddEvenBox),
+            .marks = Ticked(kAutoMarksBox)};
         const ListView list = PageList();
         for (int row = 0, rows = list.RowCount(); row < rows; ++row) {
             const std::wstring text = list.Cell(row, kCopiesColumn);
@@ -144,8 +146,9 @@ private:
     }
 
     void ImposePages() const {
+        const AutoImpositionOptions options = ReadAutoOptions();
         const int pagesBefore = PageCount();
-        const bool imposed = AutoImposition(ReadAutoOptions());
+        const bool imposed = AutoImposition(options);
         if (imposed) Enable({kAutoImposeButton}, false);
         // Deleted blank pages make the list stale, also when the run was then refused.
         if (imposed || PageCount() != pagesBefore) RefreshPageList();

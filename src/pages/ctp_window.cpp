@@ -70,8 +70,10 @@ private:
             case kCtpOpenJpegButton: return Run(L"", [&](PageRange) { OpenFolder(kJpegFolderKey); });
             case kCtpChoosePdfButton: return Run(L"", [&](PageRange) { StoreFolder(kPdfFolderKey); });
             case kCtpChooseJpegButton: return Run(L"", [&](PageRange) { StoreFolder(kJpegFolderKey); });
-            case kCtpPositionButton:
-                return Run(L"CTP定位", [&](PageRange pages) { PositionOnPlates(ReadLayout(), pages); });
+            case kCtpPositionButton: {
+                const PlateLayout layout = ReadLayout();
+                return Run(L"CTP定位", [&](PageRange pages) { PositionOnPlates(layout, pages); });
+            }
             case kCtpPublishButton:
                 return Run(L"", [&](PageRange pages) { PublishPlates(ReadPublication(), pages); });
             case kCtpAddPlateButton: return EditPlates([&] { AddPlate(); });
@@ -107,15 +109,16 @@ private:
     }
 
     PlateLayout ReadLayout() const {
-        return {.plate = Text(kCtpPlateCombo),
-                .edge = Edge(),
-                .gripper = Number(kCtpGripperEdit) + Number(kCtpExtraEdit),
-                .sideLay = Number(kCtpSideLayEdit),
-                .shift = Number(kCtpShiftEdit) / 2,
-                .sideLayMark = Ticked(kCtpSideLayBox),
-                .layOnLeft = Ticked(kCtpLeftLayBox),
-                .colourBlock = Ticked(kCtpColourBlockBox),
-                .selectionOnly = Ticked(kCtpActivePageRadio)};
+        return {
+            .plate = Text(kCtpPlateCombo),
+            .edge = Edge(),
+            .gripper = Number(kCtpGripperEdit, kOffset, L"咬口") + Number(kCtpExtraEdit, kOffset, L"加咬口"),
+            .sideLay = Number(kCtpSideLayEdit, kOffset, L"拉规"),
+            .shift = Number(kCtpShiftEdit, kOffset, L"偏移") / 2,
+            .sideLayMark = Ticked(kCtpSideLayBox),
+            .layOnLeft = Ticked(kCtpLeftLayBox),
+            .colourBlock = Ticked(kCtpColourBlockBox),
+            .selectionOnly = Ticked(kCtpActivePageRadio)};
     }
 
     Publication ReadPublication() const {

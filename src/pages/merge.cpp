@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/frame.h"
+#include "core/limits.h"
 #include "core/messages.h"
 #include "pages/page_editing.h"
 #include "pages/split_merge.h"
@@ -86,6 +87,7 @@ void FillSheets(const PageGrid& grid) {
     const Size slot = SlotSize(pages, pages.front());
     const double stepX = slot.width + grid.gap, stepY = slot.height + grid.gap;
     const double sheetHeight = stepY * grid.rows - grid.gap;
+    CheckFitsLargestPage(stepX * grid.columns - grid.gap, sheetHeight, L"合并页面");
     const IVGPage master = ActiveDocument().get_MasterPage();
     SizePage(master, stepX * grid.columns - grid.gap, sheetHeight);
     master.UnlockAllShapes();

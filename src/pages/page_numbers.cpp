@@ -84,7 +84,9 @@ void GeneratePageNumbers(Numbering options) {
     if (!model.get_Shapes().FindShape({}, ShapeType::Text, false, {}))
         return Refuse(L"选择的对象没有文字或对象群组（如文字对象群组，请先解散群组）！");
     const StartPage start;
-    const int last = ToInt(double(LastPage(options, start.Index())));
+    const int64_t wanted = LastPage(options, start.Index());
+    if (wanted > kMostPages) return Refuse(L"页数不能超过 " + IntToString(kMostPages) + L"！");
+    const int last = int(wanted);
     if (options.interval < 0 || options.interval > last) return Refuse(L"间隔页数不能大于总页数！");
     if (start.Index() > last) return;
     if (const int count = PageCount(); count < last) ActiveDocument().InsertPages(last - count, false, count);
@@ -121,10 +123,10 @@ private:
 
     void OnClick(int id) override {
         switch (id) {
-            case kNumberGenerateButton:
-                RunFramed({L"生成页码", Needs::Shape, Batch::On},
-                          [&] { GeneratePageNumbers(ReadNumbering()); });
-                break;
+            case kNumberGenerateButton: {
+                const Numbering numbering = ReadNumbering();
+                RunFramed({L"生成页码", Needs::Shape, Batch::On}, [&] { GeneratePageNumbers(numbering); });
+            } break;
             case kNumberRestoreButton:
                 RunFramed({L"快速还原", Needs::Document, Batch::On}, RemovePageNumbers);
                 break;
@@ -141,14 +143,16 @@ private:
         return {.prefix = Text(kNumberPrefixEdit),
                 .suffix = Text(kNumberSuffixEdit),
                 .first = Count(kNumberFirstEdit),
-                .interval = Count(kNumberIntervalEdit),
-                .copies = Count(kNumberCopiesEdit),
+                .interval = Count(kNumberIntervalEdit, {-kMostPages, kMostPages}, L"页码间隔"),
+                .copies = Count(kNumberCopiesEdit, {-kMostPages, kMostPages}, L"份数"),
                 .facing = Ticked(kNumberFacingBox),
                 .fixedPlace = Ticked(kNumberFixedBox),
                 .startsLeft = Ticked(kNumberStartLeftBox),
                 .twoPerPage = Ticked(kNumberSamePageBox),
-                .leftInset = {Number(kNumberLeftEdit), Number(kNumberLeftBottomEdit)},
-                .rightInset = {Number(kNumberRightEdit), Number(kNumberRightBottomEdit)}};
+                .leftInset = {Number(kNumberLeftEdit, kOffset, L"左页码横向位置"),
+                              Number(kNumberLeftBottomEdit, kOffset, L"左页码纵向位置")},
+                .rightInset = {Number(kNumberRightEdit, kOffset, L"右页码横向位置"),
+                               Number(kNumberRightBottomEdit, kOffset, L"右页码纵向位置")}};
     }
 } PageNumberingWindow;
 

@@ -92,10 +92,11 @@ private:
         if (id == kProofAllPagesBox) Enable({kProofFirstPageEdit, kProofLastPageEdit}, !Ticked(id));
         if (id == kProofFolderButton) RunFramed({L""}, [&] { TakeFolder(); });
         if (id == kProofExportButton) {
+            const Proof proof = ReadProof();
             RunFramed({L"", Needs::Document, Batch::Off, L"样稿导图"}, [&] {
                 if (Ticked(kProofAllPagesBox)) ShowAllPages();
                 const PageRange pages{Count(kProofFirstPageEdit), Count(kProofLastPageEdit)};
-                if (Accepts(pages)) ExportProofs(ReadProof(), pages);
+                if (Accepts(pages)) ExportProofs(proof, pages);
             });
         }
     }
@@ -126,7 +127,7 @@ private:
         } else if (pages.last > PageCount()) {
             ShowMessage(L"终页不能大于文件页数！");
             SetText(kProofLastPageEdit, IntToString(PageCount()));
-        } else if (Text(kProofFolderEdit).empty()) {
+        } else if (!FolderExists(Text(kProofFolderEdit))) {
             ShowMessage(L"请输入有效路径！");
             FocusAndSelect(kProofFolderEdit);
         } else {
@@ -140,7 +141,7 @@ private:
                 .format = ValueOf(kFormats, Text(kProofFormatCombo), kDefaultFormat),
                 .mode = ValueOf(kModes, Text(kProofModeCombo), kDefaultMode),
                 .wholePage = Ticked(kProofPageSizeRadio),
-                .resolution = Count(kProofResolutionEdit),
+                .resolution = Count(kProofResolutionEdit, kResolution, L"分辨率"),
                 .smooth = Ticked(kProofSmoothBox),
                 .colourProfile = Ticked(kProofProfileBox),
                 .overprintBlack = Ticked(kProofOverprintBox),

@@ -59,11 +59,12 @@ private:
             case kPairInOrderButton:
                 RunFramed({L"按顺页码"}, [] { PairPagesIntoSpreads(SpreadOrder::Pages); });
                 break;
-            case kMergeGridButton:
-                RunFramed({L"合并页面"}, [&] {
-                    MergePagesNUp({Count(kMergeColumnsEdit), Count(kMergeRowsEdit), Number(kMergeGapEdit)});
-                });
-                break;
+            case kMergeGridButton: {
+                const PageGrid grid{Count(kMergeColumnsEdit, kCount, L"合并页面的列数"),
+                                    Count(kMergeRowsEdit, kCount, L"合并页面的行数"),
+                                    Number(kMergeGapEdit, kOffset, L"合并页面的间距")};
+                RunFramed({L"合并页面"}, [&] { MergePagesNUp(grid); });
+            } break;
         }
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "colour/colour.h"
+#include "core/limits.h"
 #include "core/messages.h"
 #include "core/shapes.h"
 #include "core/shell.h"
@@ -17,6 +18,9 @@ const wchar_t* Objection(const DataRun& run, const DataTable& data, const IVGSha
     if (!data.records.empty() && int(data.records.size()) < run.copies)
         return L"结束编号不能大于可变数据总记录！";
     if (run.across < 1 || run.down < 1 || run.copies < 1) return L"左右、上下和结束编号不能小于1！";
+    static_assert(kMostPages == 100'000);
+    if ((run.copies - 1) / std::min<int64_t>(int64_t(run.across) * run.down, run.copies) + 1 > kMostPages)
+        return L"结束编号太大：文档最多 100000 页！";
     if (run.intoContainer && !design.get_Shapes().FindShape(kContainerTag, ShapeType::Any, false, {}))
         return L"选择的对象没有容器，请先设为容器！";
     return nullptr;
@@ -105,6 +109,7 @@ void PreparePages(const IVGShapeRange& design, const DataRun& run, int count) {
     const IVGPage page = ActivePage();
     const double width = (design.get_Width() + run.columnGap) * run.across - run.columnGap + 2 * run.margin;
     const double height = (design.get_Height() + run.rowGap) * run.down - run.rowGap + 2 * run.margin;
+    CheckFitsLargestPage(width, height, L"拼版");
     ActiveDocument().InsertPagesSized(count - 1, false, page.get_Index(), width, height);
     ActivatePage(page);
     SizePage(page, width, height);

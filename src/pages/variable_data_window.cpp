@@ -93,9 +93,10 @@ private:
             case kDataTagSerialButton: TagActiveShape(Needs::Text, kSerialTag); break;
             case kDataTagContainerButton: TagActiveShape(Needs::Shape, kContainerTag); break;
             case kDataContainerBox: Enable({kDataTagContainerButton}, Ticked(id)); break;
-            case kDataGenerateButton:
-                RunFramed({L"生成流水码", Needs::Shape, Batch::On, L"可变数据"}, [&] { Generate(); });
-                break;
+            case kDataGenerateButton: {
+                const DataRun run = ReadRun();
+                RunFramed({L"生成流水码", Needs::Shape, Batch::On, L"可变数据"}, [&] { Generate(run); });
+            } break;
             case kDataLoadButton: Text(id) == kLoadCaption ? LoadData() : ClearData(); break;
         }
     }
@@ -155,16 +156,19 @@ private:
         for (const std::vector<std::wstring>& record : data_.records) list.AddRow(record);
     }
 
-    void Generate() const {
-        const DataRun run{.across = Count(kDataAcrossEdit),
-                          .down = Count(kDataDownEdit),
-                          .columnGap = Count(kDataColumnGapEdit),
-                          .rowGap = Count(kDataRowGapEdit),
-                          .margin = Number(kDataMarginEdit),
-                          .copies = Count(kDataEndEdit),
-                          .serial = {Text(kDataPrefixEdit), Text(kDataSuffixEdit), Count(kDataStartEdit),
-                                     Ticked(kDataPadBox) ? Text(kDataEndEdit).size() : 0},
-                          .intoContainer = Ticked(kDataContainerBox)};
+    DataRun ReadRun() const {
+        return {.across = Count(kDataAcrossEdit, kCount, L"左右"),
+                .down = Count(kDataDownEdit, kCount, L"上下"),
+                .columnGap = Count(kDataColumnGapEdit, kOffset, L"左右开位"),
+                .rowGap = Count(kDataRowGapEdit, kOffset, L"上下开位"),
+                .margin = Number(kDataMarginEdit, kOffset, L"页边距"),
+                .copies = Count(kDataEndEdit),
+                .serial = {Text(kDataPrefixEdit), Text(kDataSuffixEdit), Count(kDataStartEdit),
+                           Ticked(kDataPadBox) ? Text(kDataEndEdit).size() : 0},
+                .intoContainer = Ticked(kDataContainerBox)};
+    }
+
+    void Generate(const DataRun& run) const {
         ProgressBar bar(Control(kDataProgress), run.copies);
         GenerateVariableData(run, data_, [&](int done) { bar.Advance(done); });
     }

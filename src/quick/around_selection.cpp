@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/frame.h"
+#include "core/numbers.h"
 #include "core/shapes.h"
 #include "quick/bleed_settings.h"
 #include "quick/quick.h"
@@ -35,7 +36,7 @@ IVGShape ContourFrame(double offset) {
 }  // namespace
 
 void BleedFrame() {
-    const double offset = BleedSection().Number(kFrameOffsetKey);
+    const double offset = BleedSection().Number(kFrameOffsetKey, 0, kOffset);
     const IVGShape frame = FrameChoice == FrameKind::Contour ? ContourFrame(offset) : RectangleFrame(offset);
     if (!frame) return;
     frame.get_Outline().put_Width(0.1);
@@ -44,7 +45,8 @@ void BleedFrame() {
 }
 
 void GuidesAroundSelection() {
-    const Bounds box = BoundsOf(HostApp.get_SelectionRange()).Grown(BleedSection().Number(kGuideOffsetKey));
+    const Bounds box =
+        BoundsOf(HostApp.get_SelectionRange()).Grown(BleedSection().Number(kGuideOffsetKey, 0, kOffset));
     for (const double x : {box.left, box.Right()}) CreateVerticalGuide(x);
     for (const double y : {box.bottom, box.Top()}) CreateHorizontalGuide(y);
 }
@@ -52,7 +54,7 @@ void GuidesAroundSelection() {
 void FitPage() {
     const IVGShapeRange selection = HostApp.get_SelectionRange();
     if (selection.get_Count() == 0) return;
-    const double margin = BleedSection().Integer(kPageMarginKey);
+    const double margin = ToInt(BleedSection().Number(kPageMarginKey, 0, kLength));
     const FrozenDisplay frozen;
     const IVGPage page = ActivePage();
     SizePage(page, selection.get_Width() + 2 * margin, selection.get_Height() + 2 * margin);

@@ -37,6 +37,7 @@ private:
     void OnEnter(int) override { OnClick(IDOK); }
 
     void StoreAndRun() const {
+        Number(kOffsetEdit, kOffset, L"偏移值");
         BleedSection().Write(Key(), Text(kOffsetEdit));
         FrameChoice = forFrame_ && Ticked(kOffsetContourBox) ? FrameKind::Contour : FrameKind::Rectangle;
         if (forFrame_)
@@ -64,14 +65,21 @@ private:
 
     bool OnOk() override {
         const std::wstring text = Text(kOffsetEdit);
-        BleedSection().Write(key_, text);
         const std::optional<double> number = ParseWholeText(text);
         if (!number) {
             ShowMessage(L"请输入一个数字。", kProductCaption, Icon::Warning);
             FocusAndSelect(kOffsetEdit);
+            return false;
         }
-        value_ = number.value_or(value_);
-        return number.has_value();
+        try {
+            value_ = Checked(*number, kLength, L"白位值");
+        } catch (const Refused& refused) {
+            ShowRefused(refused);
+            FocusAndSelect(kOffsetEdit);
+            return false;
+        }
+        BleedSection().Write(key_, text);
+        return true;
     }
 
     const wchar_t *title_, *prompt_, *key_;

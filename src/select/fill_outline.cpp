@@ -159,11 +159,12 @@ private:
         for (const StyleOperation& operation : kOperations)
             if (operation.button == id)
                 RunFramed({operation.name, Needs::Shape},
-                          [&] { FillOutlineCommand(operation, ReadOptions()); });
+                          [&, options = ReadOptions()] { FillOutlineCommand(operation, options); });
     }
 
     StyleOptions ReadOptions() const {
-        return {Ticked(kStyleWidthBox) ? std::optional(Number(kStyleWidthEdit)) : std::nullopt,
+        return {Ticked(kStyleWidthBox) ? std::optional(Number(kStyleWidthEdit, kOutlineWidth, L"更改轮廊"))
+                                       : std::nullopt,
                 Ticked(kStyleOverprintBox)};
     }
 } FillOutlineWindow;

@@ -103,7 +103,7 @@ private:
             return ShowMessage(L"请选择列表中的比较符，并输入正确的轮廊宽度！", kHintCaption,
                                Icon::Information);
         const auto operation = WidthOperation(Choice(kRepairOperationCombo));
-        const double value = Number(kRepairWidthEdit);
+        const double value = Number(kRepairWidthEdit, kOutlineWidth, L"轮廊宽度");
         Run(L"替换轮廊", *query, [=](const IVGOutline& outline) { ChangeWidth(outline, operation, value); });
     }
 

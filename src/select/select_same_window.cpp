@@ -81,9 +81,9 @@ private:
                 .onSelected = {.operation = FoundOperation(Choice(kSameOperationCombo)),
                                .onOddPages = !Ticked(kSameEvenPagesRadio),
                                .onEvenPages = !Ticked(kSameOddPagesRadio),
-                               .dx = Number(kSameAcrossEdit),
-                               .dy = Number(kSameUpEdit),
-                               .angle = Number(kSameAngleEdit)}};
+                               .dx = Number(kSameAcrossEdit, kOffset, L"偏移← →"),
+                               .dy = Number(kSameUpEdit, kOffset, L"偏移↑↓"),
+                               .angle = Number(kSameAngleEdit, kAngle, L"角度")}};
     }
 } SelectSameWindow;
 

@@ -1,0 +1,68 @@
+// What a typed value may be: the host's own limits, so that a tool refuses what the host would, and
+// nothing grows larger than the largest page, before the host is called.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace brisel {
+
+struct Range {
+    double least, most;
+};
+
+// The largest page side the host holds, in millimetres. No length is typed beyond it, either way.
+inline constexpr double kLargestPage = 1'000'000;
+// The most pages a document holds; no count goes beyond it.
+inline constexpr int kMostPages = 100'000;
+
+inline constexpr Range kOffset{-kLargestPage, kLargestPage};
+// A size, gap, bleed or outline width.
+inline constexpr Range kLength{0, kLargestPage};
+// A side that must be there at all: the host's smallest page side.
+inline constexpr Range kSide{0.001, kLargestPage};
+inline constexpr Range kOutlineWidth{0, 10'000};
+inline constexpr Range kAngle{-360, 360};
+inline constexpr Range kResolution{1, 10'000};
+inline constexpr Range kCount{0, kMostPages};
+inline constexpr Range kPositiveCount{1, kMostPages};
+
+// A typed value that the tool cannot use. The window shows the message, which names the field, and the
+// action does not start.
+class Refused : public std::exception {
+public:
+    explicit Refused(std::wstring message) : message_(std::move(message)) {}
+    const std::wstring& Message() const { return message_; }
+    const char* what() const noexcept override { return "a typed value is refused"; }
+
+private:
+    std::wstring message_;
+};
+
+// The value, or a Refused that names the field.
+double Checked(double value, Range range, const std::wstring& field);
+int CheckedCount(double value, Range range, const std::wstring& field);
+
+// For a page or a shape whose size follows from several typed values.
+void CheckFitsLargestPage(double width, double height, const std::wstring& fields);
+
+// Says why, in the plain box of the tools' hints.
+void ShowRefused(const Refused& refused);
+
+// For a window's handlers: a refused value is shown, any other failure just ends the step.
+template <class Step>
+bool AttemptShowingRefusals(Step&& step) noexcept {
+    try {
+        step();
+        return true;
+    } catch (const Refused& refused) {
+        try {
+            ShowRefused(refused);
+        } catch (...) {
+        }
+    } catch (...) {
+    }
+    return false;
+}
+
+}  // namespace brisel
