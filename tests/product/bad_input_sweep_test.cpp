@@ -6,7 +6,9 @@
 namespace workbench {
 namespace {
 
-constexpr const char* kNonsense[] = {"", "abc", "-1", "0", "1e300"};
+// 5e8 is a number that the host takes, but no page of it holds.
+constexpr const char* kNonsense[] = {"", "abc", "-1", "0", "5e8", "1e300"};
+constexpr double kLargestPage = 1e6;
 
 // The stored values that no window writes when it closes.
 constexpr char kOtherSettings[] =
@@ -15,11 +17,32 @@ constexpr char kOtherSettings[] =
 
 class BadInputSweep : public SweepTest {
 protected:
+    // A tool refuses what it cannot use before it calls the host: no call fails, and no box reports an error.
     void Try(const Stage& stage) {
         Perform(stage);
+        ExpectWithinLargestPage();
         ExpectRecoverable(stage);
+        EXPECT_THAT(FailedCalls(), IsEmpty());
+        for (const Desk::Message& message : MessageBoxes())
+            EXPECT_FALSE(message.IsError() || message.text.find("发生错误") != std::string::npos)
+                << message.text;
         ForgetTrouble();
+        ++tries_;
     }
+
+    // Nothing has grown beyond the largest page that the host holds, nor gone that far from its page.
+    void ExpectWithinLargestPage() {
+        if (!host.application.ActiveDocumentOrNone()) return;
+        for (const PagePtr& page : Doc().Pages())
+            for (const ShapePtr& shape : page->AllShapes()) {
+                const Box& box = shape->Bounds();
+                EXPECT_TRUE(box.Empty() ||
+                            std::max({-box.left, box.right, -box.bottom, box.top}) <= kLargestPage)
+                    << shape->State().name << " reaches beyond the largest page";
+            }
+    }
+
+    int tries_ = 0;
 
     void TryWithoutArtwork(const Action& action) {
         RestartPlugin();
@@ -93,7 +116,9 @@ std::string WithEveryValue(const std::string& settings, const std::string& value
 
 TEST_P(BadInputSweep, LosesNothing) {
     const std::vector<Action> actions = Actions();
+    EXPECT_THAT(actions, testing::Not(IsEmpty())) << "nothing to sweep";
     const std::string stored = actions.empty() ? "" : StoredSettings(actions[0]);
+    const uint64_t callsBefore = host.server.calls;
     for (const Action& action : actions) {
         SCOPED_TRACE(Describe(action));
         TryWithoutArtwork(action);
@@ -103,6 +128,8 @@ TEST_P(BadInputSweep, LosesNothing) {
             TryWithSettings(action, WithEveryValue(stored, value));
         if (HasFailure()) break;
     }
+    std::cout << GetParam().command << ": " << actions.size() << " actions, " << tries_ << " tries, "
+              << host.server.calls - callsBefore << " host calls\n";
     RestartPlugin();
 }
 

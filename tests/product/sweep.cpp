@@ -124,6 +124,23 @@ bool Pressable(HWND button) {
            IsWindowEnabled(button);
 }
 
+// The set-up that leads to running the command.
+std::string StepsBeforeCommand(const std::string& setUp) {
+    std::istringstream steps(setUp);
+    std::string before;
+    for (std::string step; std::getline(steps, step, ';') && SplitWords(step) != Texts{"@"};)
+        before += (before.empty() ? "" : ";") + step;
+    return before;
+}
+
+bool Tickable(HWND box) {
+    const LONG kind = GetWindowLongW(box, GWL_STYLE) & BS_TYPEMASK;
+    // A radio button that is on can only be left on.
+    return (kind == BS_AUTOCHECKBOX ||
+            (kind == BS_AUTORADIOBUTTON && !SendMessageW(box, BM_GETCHECK, 0, 0))) &&
+           IsWindowVisible(box) && IsWindowEnabled(box);
+}
+
 }  // namespace
 
 const std::vector<SweptTool>& SweptTools() {
@@ -177,16 +194,38 @@ void SweepTest::OpenScene() {
 
 std::vector<SweepTest::Action> SweepTest::Actions() {
     std::vector<Action> actions;
+    const auto add = [&](const Action& action) {
+        if (std::ranges::none_of(actions, [&](const Action& other) {
+                return other.setUp == action.setUp && other.step == action.step &&
+                       other.button == action.button;
+            }))
+            actions.push_back(action);
+    };
     for (const std::string& setUp : GetParam().setUps) {
-        if (const size_t arrow = setUp.find("=> "); arrow != setUp.npos) {
-            actions.push_back({setUp.substr(0, arrow), setUp.substr(arrow + 3)});
+        const size_t arrow = setUp.find("=> ");
+        const std::string opening = arrow != setUp.npos || setUp.find("@;") != setUp.npos
+                                        ? setUp.substr(0, arrow)
+                                    : setUp.empty() ? "@"
+                                                    : setUp + "; @";
+        if (opensWindow_) {
+            // Opening the window is an action of its own.
+            add({StepsBeforeCommand(opening), "@"});
+        }
+        if (arrow != setUp.npos) {
+            add({setUp.substr(0, arrow), setUp.substr(arrow + 3)});
         } else if (!opensWindow_) {
-            actions.push_back({setUp, "@"});
+            add({setUp, "@"});
         } else {
-            const std::string opening = setUp.find("@;") == setUp.npos ? setUp + "; @" : setUp;
             OpenScene();
-            for (const HWND button : ControlsOf(Prepare({opening}).window.Handle(), L"Button"))
-                if (Pressable(button)) actions.push_back({.setUp = opening, .button = GetDlgCtrlID(button)});
+            const ToolDriver window = Prepare({opening}).window;
+            const size_t before = actions.size();
+            for (const HWND button : ControlsOf(window.Handle(), L"Button"))
+                if (Pressable(button)) add({.setUp = opening, .button = GetDlgCtrlID(button)});
+            // A window of options alone: each of them is worked.
+            if (actions.size() == before)
+                for (const HWND box : ControlsOf(window.Handle(), L"Button"))
+                    if (const std::string id = std::to_string(GetDlgCtrlID(box)); Tickable(box))
+                        add({opening, (window.Ticked(id) ? "untick " : "tick ") + id});
             RestartPlugin();
         }
     }
@@ -254,6 +293,8 @@ void SweepTest::Rewind(const Stage& stage) {
     History& history = Doc().history;
     while (history.OpenGroups() > 0) history.EndGroup();
     while (history.UndoSteps() > stage.undoSteps) Doc().Undo();
+    // The action may itself have been an undo.
+    while (history.UndoSteps() < stage.undoSteps && history.CanRedo()) Doc().Redo();
     for (const PagePtr& page : Doc().Pages())
         while (const ShapePtr container = page->EditedContainer()) page->EndEditing(*container);
     Doc().liveUpdates = true;
