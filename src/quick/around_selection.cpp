@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/frame.h"
+#include "core/messages.h"
 #include "core/numbers.h"
 #include "core/shapes.h"
 #include "quick/bleed_settings.h"
@@ -55,9 +56,14 @@ void FitPage() {
     const IVGShapeRange selection = HostApp.get_SelectionRange();
     if (selection.get_Count() == 0) return;
     const double margin = ToInt(BleedSection().Number(kPageMarginKey, 0, kLength));
+    const double width = selection.get_Width() + 2 * margin, height = selection.get_Height() + 2 * margin;
+    // A negative margin may eat the page, and a line alone makes none.
+    constexpr double kThinnestPage = 0.001;
+    if (width < kThinnestPage || height < kThinnestPage)
+        return ShowMessage(L"白位值太小，页面的宽和高必须大于0！", kHintCaption, Icon::Information);
     const FrozenDisplay frozen;
     const IVGPage page = ActivePage();
-    SizePage(page, selection.get_Width() + 2 * margin, selection.get_Height() + 2 * margin);
+    SizePage(page, width, height);
     PutTopLeftAt(selection, {page.get_Left() + margin, page.get_Top() - margin});
 }
 

@@ -1,4 +1,5 @@
 // Replaces barcodes, which are OLE objects, by vector copies of themselves.
+#include "core/collector.h"
 #include "core/frame.h"
 #include "core/shapes.h"
 #include "core/shell.h"
@@ -62,23 +63,18 @@ void Replace(const IVGShape& barcode) {
     for (const IVGShape& bar : copy.get_Shapes()) MakePure(FillColour(bar));
 }
 
-void ReplaceAmong(const IVGShapeRange& shapes) {
-    for (const IVGShape& barcode : shapes.get_Shapes().FindShapes(L"", ShapeType::Ole, true, L""))
-        Replace(barcode);
-}
-
 }  // namespace
 
 void BarcodeToCurves() {
     const Finally repaint([] { HostApp.Refresh(); });
     const FrozenDisplay frozen;
     SetUpPublishing();
-    if (const IVGShapeRange selection = HostApp.get_SelectionRange(); selection.get_Count() > 0)
-        ReplaceAmong(selection);
-    else if (EditingContainer())
-        ReplaceAmong(ShapesInView());
-    else
-        ForEachPage([] { ReplaceAmong(ShapesInView()); });
+    const bool selected = HostApp.get_SelectionRange().get_Count() > 0;
+    const Reach reach = selected ? Reach::Selection : EditingContainer() ? Reach::Page : Reach::Document;
+    // Barcodes are often set in a container, in a group or in both.
+    ForEachCollection(reach, [] {
+        for (const IVGShape& barcode : FindWorkShapes(ShapeType::Ole)) Replace(barcode);
+    });
 }
 
 }  // namespace brisel

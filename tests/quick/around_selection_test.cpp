@@ -105,6 +105,18 @@ TEST_F(AroundSelection, FitPageLeavesTheWholeMillimetresOfTheMargin) {
     EXPECT_THAT(Place(artwork), Is(5, 5, 100, 50));
 }
 
+TEST_F(AroundSelection, FitPageRefusesAMarginThatLeavesNoPage) {
+    const ShapePtr line = Draw(R"({"type": "curve", "path": "M 0 10 L 50 10", "outline": {"width": 0.2}})");
+    const std::string before = Snapshot();
+    for (const auto& [margin, shape] : {std::pair("-30", artwork), {"-25", artwork}, {"0", Shapes{line}}}) {
+        SetSetting("Bleed", "Ym_F", margin);
+        Select(shape);
+        Command("适合页面");
+        EXPECT_THAT(Messages(), ElementsAre("白位值太小，页面的宽和高必须大于0！")) << margin;
+    }
+    EXPECT_EQ(Snapshot(), before);
+}
+
 using BleedSettings = PluginTest;
 
 TEST_F(BleedSettings, StoresWhatItShowsOnOkAndNothingOnCancel) {

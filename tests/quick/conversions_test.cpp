@@ -67,6 +67,18 @@ TEST_F(Conversions, BarcodesOfTheSelectionComeBackThroughAPdfAsPureBars) {
     EXPECT_TRUE(WroteTemporaryFile());
 }
 
+TEST_F(Conversions, BarcodesInSelectedContainersAreReplacedThere) {
+    const ShapePtr container = Clip(Rectangle(-20, 30, 60, 30), {Barcode()});
+    const ShapePtr grouped = GroupOf({Clip(Rectangle(-20, 30, 60, 30), {GroupOf({Barcode()})})});
+    Select({container, grouped});
+    ExpectOneUndoStep([&] { Command("条码转曲"); });
+    ASSERT_EQ(container->contents.size(), 1u);
+    ExpectBars(container->contents[0]);
+    const ShapePtr inner = grouped->members[0]->contents[0];
+    ASSERT_EQ(inner->members.size(), 1u);
+    ExpectBars(inner->members[0]);
+}
+
 TEST_F(Conversions, ABarcodeInAnEditedContainerComesThroughTheClipboard) {
     const ShapePtr container = Clip(Rectangle(0, 0, 99, 99), {Barcode()});
     Doc().ActivePage().BeginEditing(*container);
