@@ -235,7 +235,9 @@ public:
     void put_Name(std::wstring_view value) const { Put(L"Name", value); }
     IVGShapes get_Shapes() const { return Get<IVGShapes>(L"Shapes"); }
     void put_Editable(bool value) const { Put(L"Editable", value); }
+    bool get_Printable() const { return Get<bool>(L"Printable"); }
     void put_Printable(bool value) const { Put(L"Printable", value); }
+    bool get_Visible() const { return Get<bool>(L"Visible"); }
     void put_Visible(bool value) const { Put(L"Visible", value); }
     // The guides, desktop and grid layers.
     bool IsSpecial() const {

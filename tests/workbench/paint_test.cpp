@@ -68,6 +68,8 @@ TEST_F(Paint, PlatesAreThoseThatThePrintingArtworkUses) {
         R"({"type": "text", "x": 0, "y": 0, "fill": "GRAY,USER,0", "runs": [{"text": "a"}, {"text": "b", "fill": "SPOT,0/0/90/0,Gold,50"}]})");
     Doc().ActivePage().AddLayer({.name = "notes", .printable = false});
     Rectangle(0, 0, 5, 5);
+    Doc().ActivePage().AddLayer({.name = "other version", .visible = false});
+    Rectangle(0, 0, 5, 5, "", "SPOT,0/0/0/30,Silver,100");
     const brisel::ISeparationPlates plates =
         brisel::ActiveDocument().get_PrintSettings().get_Separations().get_Plates();
     std::wstring names;

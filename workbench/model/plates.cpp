@@ -12,7 +12,7 @@ class PlateCount {
 public:
     void Add(const Page& page) {
         for (const LayerPtr& layer : page.Layers()) {
-            if (!layer->State().printable) continue;
+            if (!layer->State().printable || !layer->State().visible) continue;
             for (const ShapePtr& shape : layer->shapes)
                 ForEachWithin(*shape, [this](const Shape& part) { Add(part); });
         }
