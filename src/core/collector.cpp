@@ -7,14 +7,14 @@ template <class Shapes>
 void CollectEach(const Shapes& shapes, bool withGroups) {
     for (const IVGShape& shape : shapes) {
         Attempt([&] {
-            if (shape.get_Type() == ShapeType::Group) {
-                CollectEach(shape.get_Shapes(), withGroups);
-                if (!withGroups) return;
-            } else if (const IVGPowerClip container = shape.get_PowerClip()) {
+            const bool group = shape.get_Type() == ShapeType::Group;
+            if (group) CollectEach(shape.get_Shapes(), withGroups);
+            // A group can clip too.
+            if (const IVGPowerClip container = shape.get_PowerClip()) {
                 container.put_ContentsLocked(true);
                 CollectEach(container.get_Shapes(), withGroups);
             }
-            WorkShapes.Add(shape);
+            if (!group || withGroups) WorkShapes.Add(shape);
         });
     }
 }

@@ -1,6 +1,7 @@
 #include "preflight/check_settings.h"
 
 #include <algorithm>
+#include <regex>
 
 #include "core/numbers.h"
 #include "core/settings.h"
@@ -35,7 +36,25 @@ std::wstring Joined(const std::vector<std::wstring>& entries) {
     return list;
 }
 
+bool IsWidth(size_t index) { return index == kHairline || index == kWidenedHairline; }
+
 }  // namespace
+
+std::optional<std::wstring> StoredThreshold(size_t index, std::wstring_view typed) {
+    if (!Contains(typed, L",")) return std::wstring(typed);
+    static const std::wregex thousands(LR"([+-]?\d{1,3}(,\d{3})+(\.\d*)?)"), decimal(LR"([+-]?\d*,\d+)");
+    std::wstring stored(Trim(typed));
+    const bool withPoint = Contains(stored, L".");
+    if (IsWidth(index) && !withPoint && std::regex_match(stored, decimal)) {
+        std::ranges::replace(stored, L',', L'.');
+        return stored;
+    }
+    if ((withPoint || !IsWidth(index)) && std::regex_match(stored, thousands)) {
+        std::erase(stored, L',');
+        return stored;
+    }
+    return std::nullopt;
+}
 
 StoredLists ReadStoredLists() {
     const Settings section(kSection);

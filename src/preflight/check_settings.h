@@ -3,6 +3,7 @@
 
 #include <array>
 #include <bitset>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ struct StoredLists {
 };
 
 StoredLists ReadStoredLists();
+// A threshold as typed, in the form in which it is stored: a comma groups thousands in a whole number and is
+// the decimal point in a width. Nothing when a comma can be read neither way. Other text is kept as it is.
+std::optional<std::wstring> StoredThreshold(size_t index, std::wstring_view typed);
 void WriteStoredLists(const std::vector<std::wstring>& thresholds, const std::vector<std::wstring>& options);
 
 enum class CornerFix { None, Mitre, Round };

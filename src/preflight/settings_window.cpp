@@ -1,6 +1,7 @@
 #include "preflight/settings_window.h"
 
 #include "core/list_view.h"
+#include "core/messages.h"
 #include "core/numbers.h"
 #include "res/preflight.h"
 
@@ -13,6 +14,10 @@ constexpr int kThresholdEdits[] = {
     kPreflightHighResolutionEdit, kPreflightCyanEdit,          kPreflightMagentaEdit,
     kPreflightYellowEdit,         kPreflightBlackEdit,         kPreflightFixedWidthEdit,
     kPreflightFixedLowEdit,       kPreflightFixedHighEdit};
+// What the window shows beside each, to name it in a message.
+constexpr const wchar_t* kThresholdNames[] = {L"超大节点", L"低精度图", L"细线边框", L"高精度图",
+                                              L"四色黑 C", L"四色黑 M", L"四色黑 Y", L"四色黑 K",
+                                              L"细边框",   L"低精度",   L"高精度"};
 constexpr const wchar_t* kOptionRows[] = {
     L"超大节点", L"细线边框", L"低精度图", L"高精度图", L"四色黑",   L"旋转位图", L"裁切位图",
     L"查找专色", L"渐变填充", L"白色叠印", L"透明效果", L"网状效果", L"阴影效果", L"文档字体",
@@ -64,14 +69,39 @@ private:
         if (id == kPreflightRoundBox) Tick(kPreflightMitreBox, false);
     }
 
+    // A value whose comma cannot be read keeps the window open, so that it can be typed again.
+    void OnCloseRequest() override {
+        if (ReadThresholds()) Close();
+    }
+
     void OnClosing() override {
         SavePreflightSettings();
         OpenAtSharedPosition(*caller_);
     }
 
+    // Shows each value as it will be stored.
+    std::optional<std::vector<std::wstring>> ReadThresholds() const {
+        std::vector<std::wstring> thresholds;
+        for (size_t i = 0; i < std::size(kThresholdEdits); ++i) {
+            const std::wstring typed = Text(kThresholdEdits[i]);
+            const std::optional<std::wstring> stored = StoredThreshold(i, typed);
+            if (!stored) {
+                ShowMessage(L"“" + std::wstring(kThresholdNames[i]) + L"”的值“" + typed +
+                                L"”无法识别，请输入一个数字。",
+                            kHintCaption, Icon::Warning);
+                FocusAndSelect(kThresholdEdits[i]);
+                return std::nullopt;
+            }
+            if (*stored != typed) SetText(kThresholdEdits[i], *stored);
+            thresholds.push_back(*stored);
+        }
+        return thresholds;
+    }
+
     void SavePreflightSettings() const {
-        std::vector<std::wstring> thresholds, options;
-        for (const int id : kThresholdEdits) thresholds.push_back(Text(id));
+        // A refused value leaves those stored as they were.
+        const std::vector<std::wstring> thresholds = ReadThresholds().value_or(ReadStoredLists().thresholds);
+        std::vector<std::wstring> options;
         for (const int id : kOptionLists) {
             const ListView list(Control(id));
             for (int row = 0; row < list.RowCount(); ++row) options.push_back(IntToString(list.Ticked(row)));

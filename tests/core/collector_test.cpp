@@ -38,6 +38,13 @@ TEST_F(Collector, ListsWhatIsInsideBeforeWhatHoldsIt) {
     EXPECT_THAT(Collected(Collect::Page), ElementsAre("content"));
 }
 
+TEST_F(Collector, ReachesWhatAGroupClips) {
+    Clip(group, {Rectangle(0, 0, 5, 5, "clipped")});
+    EXPECT_THAT(Collected(Collect::Page), ElementsAre("member", "content", "container", "clipped"));
+    EXPECT_THAT(Collected(Collect::PageWithGroups),
+                ElementsAre("member", "content", "inner", "container", "clipped", "group"));
+}
+
 TEST_F(Collector, GoesOnAfterAShapeThatFails) {
     FailCalls("Shape.PowerClip");
     EXPECT_THAT(Collected(Collect::Page), ElementsAre("content", "container"));

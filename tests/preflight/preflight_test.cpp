@@ -366,6 +366,59 @@ TEST_F(Preflight, FindsAndLocatesAtTheBottomOfDeepNesting) {
     EXPECT_THAT(Selection(), ElementsAre(deepest));
 }
 
+// A comma groups thousands in a whole number, and is the decimal point in a width.
+TEST_F(Preflight, ThresholdsTypedWithACommaAreReadAsMeantOrRefused) {
+    const struct {
+        int edit;
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {4273, "10,000", "10000"}, {4276, " 2,400 ", "2400"},   {4284, "1,200.5", "1200.5"},
+        {4275, "0,05", "0.05"},    {4282, "1,000.5", "1000.5"}, {4273, "1,5", nullptr},
+        {4277, "7,50", nullptr},   {4275, "0,1,2", nullptr},    {4282, "1,5.5", nullptr},
+    };
+    const auto store = [&](int edit, const char* typed) {
+        const ToolDriver settings = window.Press("设置");
+        settings.Set(edit, typed);
+        settings.Close();
+        return settings;
+    };
+    // The window keeps what it shows while it is hidden.
+    std::vector<std::string> entries = {"10000", "72", "0.001", "2400", "75",  "67",
+                                        "68",    "90", "0.1",   "300",  "1200"};
+    const auto joined = [&] {
+        std::string list;
+        for (const std::string& entry : entries) list += (list.empty() ? "" : ",") + entry;
+        return list;
+    };
+    for (const auto& [edit, typed, stored] : cases) {
+        const std::string before = Setting("ChkDg", "CF_Set");
+        const ToolDriver settings = store(edit, typed);
+        const Texts messages = Messages();
+        std::string& entry = entries.at(edit < kFixList ? edit - 4273 : edit - 4274);
+        if (stored) {
+            entry = stored;
+            EXPECT_THAT(messages, IsEmpty()) << typed;
+            EXPECT_EQ(Setting("ChkDg", "CF_Set"), joined()) << typed;
+            const ToolDriver again = window.Press("设置");
+            EXPECT_EQ(again.Text(edit), stored);
+            again.Close();
+            continue;
+        }
+        EXPECT_THAT(messages, ElementsAre(HasSubstr(typed))) << typed;
+        EXPECT_TRUE(settings.IsOpen()) << typed;
+        EXPECT_EQ(Setting("ChkDg", "CF_Set"), before) << typed;
+        entry = "1";
+        settings.Set(edit, "1");
+        settings.Close();
+        EXPECT_FALSE(settings.IsOpen());
+    }
+    // What is stored is what the run compares with.
+    store(4275, "0,05");
+    Draw(Figure(Outlined(kBlack, "0.04")));
+    EXPECT_THAT(Find(), ElementsAre("细线边框() 0.04mm"));
+}
+
 TEST_F(Preflight, SettingsAreFilledUpStoredOnClosingAndShareThePosition) {
     const auto corner = [](const ToolDriver& of) {
         RECT place;
@@ -385,10 +438,11 @@ TEST_F(Preflight, SettingsAreFilledUpStoredOnClosingAndShareThePosition) {
     EXPECT_EQ(settings.RowsOf(kFixList).back()[0], "解除锁定");
     settings.Set(4273, "abc");
     settings.Set(4276, "2,400");
+    settings.Set(4282, "0,2");
     settings.ClickRow(kFixList, 1);
     moveTo(settings, 90, 40);
     settings.Close();
-    EXPECT_EQ(Setting("ChkDg", "CF_Set"), "abc,150,0.001,2,75,67,68,90,0.1,300,1200");
+    EXPECT_EQ(Setting("ChkDg", "CF_Set"), "abc,150,0.001,2400,75,67,68,90,0.2,300,1200");
     EXPECT_EQ(Setting("ChkDg", "Check_Op"),
               "0,1,1,1,1,1,1,1,1,1,1,1,1,1,0,1,1,1,1,1,0,1,1,1,1,1,0,1,0,1,0,1,1,1,1,1");
     EXPECT_TRUE(window.IsOpen());
