@@ -1,4 +1,6 @@
 // Curves, as the plug-in meets them through automation.
+#include "formats/document_file.h"
+#include "formats/path_text.h"
 #include "support/automation_fixture.h"
 
 namespace workbench {
@@ -131,14 +133,29 @@ TEST_F(Curves, BreakingAndDeletingOpensASlitAtItsFold) {
     EXPECT_THAT(NodesOf(slit), Is(0, 0, 40, 3));
 }
 
-TEST_F(Curves, SmoothingAZigZagMakesAWaveThroughTheSameNodes) {
+TEST_F(Curves, SmoothingAZigZagMakesAWaveThroughTheSameNodesAndACuspKeepsItsShape) {
     const IVGShape shape = Drawn("M 0 0 L 3 4 L 6 0 L 9 4");
     const IVGSubPath wave = First(shape.get_Curve());
+    const auto smooth = [](const Shape& curve) {
+        std::vector<bool> types;
+        for (const Node& node : curve.As<Body>()->path.subpaths.at(0).nodes) types.push_back(node.smooth);
+        return types;
+    };
     wave.get_Segments().get_Range().put_Type(brisel::SegmentType::Curve);
     wave.get_Nodes().get_Range().put_Type(brisel::NodeType::Smooth);
     EXPECT_THAT(NodesOf(shape.get_Curve()), Is(0, 0, 3, 4, 6, 0, 9, 4));
     for (const auto& [segment, end] : {std::pair(1, 1), {2, 0}, {2, 1}, {3, 0}})
         EXPECT_NEAR(wave.get_Segments().get_Item(segment).GetTangentAt(end, Offset::Fraction), 0, 1e-6);
+    EXPECT_THAT(smooth(*Unwrapped(shape)), ElementsAre(false, true, true, false)) << "the ends stay cusps";
+    EXPECT_THAT(smooth(*ParseDocument(Snapshot())->ActivePage().AllShapes().at(0)),
+                ElementsAre(false, true, true, false));
+
+    const std::string smoothed = Snapshot(), outline = PathText(Unwrapped(shape)->As<Body>()->path);
+    wave.get_Nodes().get_Range().put_Type(brisel::NodeType::Cusp);
+    EXPECT_THAT(smooth(*Unwrapped(shape)), testing::Each(false));
+    EXPECT_EQ(PathText(Unwrapped(shape)->As<Body>()->path), outline) << "a cusp keeps its control points";
+    Undo();
+    EXPECT_EQ(Snapshot(), smoothed);
 }
 
 TEST_F(Curves, CrossingsComeOnceEachAlongTheSubpathAndPointsAreClassified) {

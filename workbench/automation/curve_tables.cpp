@@ -190,12 +190,11 @@ const Table<NodeRange> nodeRangeTable("NodeRange", {
     Get("Item", [](NodeRange& it, int index) {
         return NodeObject{it.curve, it->NodeNumbered(it.place[PlaceOf(index, it.place.size())])};
     }),
-    Put("Type", [](NodeRange& it, int smooth) {
-        // Any node may be a cusp as it stands.
-        if (!Within(smooth, 0, 1)) return;
+    Put("Type", [](NodeRange& it, int type) {
+        const bool smooth = Within(type, 0, 1) == 1;
         std::vector<NodePlace> nodes;
         for (const size_t number : it.place) nodes.push_back(it->NodeNumbered(number));
-        for (const NodePlace node : nodes) it->Smooth(node);
+        for (const NodePlace node : nodes) smooth ? it->Smooth(node) : it->MakeCusp(node);
     }),
     Method("Method36", [](NodeRange& it) { it->Select(it.place); }),
 });

@@ -19,11 +19,30 @@ constexpr std::pair<const char*, bool ShapeState::*> kFlags[] = {
     {"contentsLocked", &ShapeState::contentsLocked},
 };
 
+// The nodes of all subpaths, counted from 0.
+template <class Visit>
+void ForEachNode(auto& path, Visit visit) {
+    size_t number = 0;
+    for (auto& subpath : path.subpaths)
+        for (auto& node : subpath.nodes) visit(number++, node);
+}
+
+Path ReadPath(Fields& fields) {
+    Path path = fields["path"].Parsed(ParsePath);
+    if (const auto smooth = fields.Optional("smoothNodes")) {
+        std::vector<Node*> nodes;
+        ForEachNode(path, [&](size_t, Node& node) { nodes.push_back(&node); });
+        smooth->ForEach(
+            [&](const Field& number) { nodes[number.Integer(0, int(nodes.size()) - 1)]->smooth = true; });
+    }
+    return path;
+}
+
 Path ReadFigure(ShapeType type, Fields& fields) {
     if (HasMembers(type)) return {};
     if (fields.Optional("path") || type == ShapeType::Curve || type == ShapeType::Polygon ||
         type == ShapeType::PerfectShape)
-        return fields["path"].Parsed(ParsePath);
+        return ReadPath(fields);
     if (type == ShapeType::Guide) return {{{{{ReadCorner(fields)}}}}};
     const Box box = ReadBox(fields);
     if (type == ShapeType::Ellipse) return EllipsePath(box.Centre(), box.Width() / 2, box.Height() / 2);
@@ -45,7 +64,13 @@ void WriteBody(Json& json, const Body& body, ShapeWriting& writing) {
     if (const auto* text = dynamic_cast<const TextBody*>(&body)) return WriteText(json, *text);
     if (const auto* bitmap = dynamic_cast<const BitmapBody*>(&body))
         return WriteBitmap(json, *bitmap, writing);
-    if (!HasMembers(body.type)) json["path"] = PathText(body.path);
+    if (HasMembers(body.type)) return;
+    json["path"] = PathText(body.path);
+    std::vector<size_t> smooth;
+    ForEachNode(body.path, [&](size_t number, const Node& node) {
+        if (node.smooth) smooth.push_back(number);
+    });
+    if (!smooth.empty()) json["smoothNodes"] = smooth;
 }
 
 Matrix ReadMatrix(const Field& field) {

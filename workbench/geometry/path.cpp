@@ -83,7 +83,8 @@ void Subpath::Reverse() {
     std::vector<Node> reversed;
     for (size_t i = nodes.size(); i > 0; --i) {
         const Segment leaving = SegmentAt(i % nodes.size());
-        reversed.push_back({leaving.start, leaving.curved, leaving.control2, leaving.control1});
+        reversed.push_back({leaving.start, leaving.curved, leaving.control2, leaving.control1,
+                            nodes[i % nodes.size()].smooth});
     }
     nodes = std::move(reversed);
 }

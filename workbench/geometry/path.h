@@ -14,6 +14,8 @@ struct Node {
     Point at;
     bool curved = false;
     Point control1, control2;
+    // Else a cusp. Only making a node smooth moves its control points: the type says how it was last made.
+    bool smooth = false;
 };
 
 // A cubic Bézier, or with `curved` off the line between its ends.

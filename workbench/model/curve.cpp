@@ -22,6 +22,13 @@ Segment AsCurve(const Segment& segment) {
                : Segment{segment.start, segment.start + third, segment.end - third, segment.end, true};
 }
 
+// The node as the segment now arrives at it; it stays smooth or a cusp.
+void ArriveAgain(Node& node, const Segment& segment) {
+    const bool smooth = node.smooth;
+    node = Arriving(segment);
+    node.smooth = smooth;
+}
+
 size_t Previous(const Subpath& subpath, size_t index) {
     return (index + subpath.nodes.size() - 1) % subpath.nodes.size();
 }
@@ -175,11 +182,11 @@ Subpath& Curve::EditFrom(NodePlace node) {
 }
 
 void Curve::ReplaceSegment(NodePlace start, const Segment& placed) {
-    Node changed = Arriving(placed.Transformed(ToPage().Inverse()));
+    Segment changed = placed.Transformed(ToPage().Inverse());
     std::vector<Node>& nodes = EditFrom(start).nodes;
     Node& end = nodes[(start.index + 1) % nodes.size()];
-    changed.at = end.at;
-    end = changed;
+    changed.end = end.at;
+    ArriveAgain(end, changed);
 }
 
 void Curve::CopyFrom(const Curve& other) {
@@ -214,8 +221,11 @@ NodePlace Curve::AddNode(size_t subpath, double distance) {
     if (count >= kMostNodes) throw Error("there is no room for more than a million nodes");
     Subpath& edited = EditFrom({subpath, spot.index});
     const auto [first, second] = edited.SegmentAt(spot.index).SplitAt(spot.t);
-    edited.nodes[(spot.index + 1) % count] = Arriving(second);
-    edited.nodes.insert(edited.nodes.begin() + spot.index + 1, Arriving(first));
+    ArriveAgain(edited.nodes[(spot.index + 1) % count], second);
+    // Splitting a curve leaves no corner.
+    Node added = Arriving(first);
+    added.smooth = first.curved;
+    edited.nodes.insert(edited.nodes.begin() + spot.index + 1, added);
     return {subpath, spot.index + 1};
 }
 
@@ -254,9 +264,9 @@ void Curve::DeleteNode(NodePlace node) {
         // The two segments become one, which sets out and arrives as they did.
         const Segment before = subpath.SegmentAt(Previous(subpath, node.index)),
                       after = subpath.SegmentAt(node.index);
-        subpath.nodes[(node.index + 1) % subpath.nodes.size()] =
-            Arriving({before.start, AsCurve(before).control1, AsCurve(after).control2, after.end,
-                      before.curved || after.curved});
+        ArriveAgain(subpath.nodes[(node.index + 1) % subpath.nodes.size()],
+                    {before.start, AsCurve(before).control1, AsCurve(after).control2, after.end,
+                     before.curved || after.curved});
     }
     subpath.nodes.erase(subpath.nodes.begin() + node.index);
     if (subpath.nodes.size() < 2)
@@ -279,6 +289,12 @@ void Curve::Smooth(NodePlace node) {
     after.control1 = at + direction * Distance(at, after.control1);
     ReplaceSegment(previous, before);
     ReplaceSegment(node, after);
+    EditFrom(node).nodes[node.index].smooth = true;
+}
+
+void Curve::MakeCusp(NodePlace node) {
+    Position(node);
+    if (SubpathAt(node.subpath).nodes[node.index].smooth) EditFrom(node).nodes[node.index].smooth = false;
 }
 
 void Curve::SetCurved(NodePlace start, bool curved) {

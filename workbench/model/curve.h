@@ -67,8 +67,10 @@ public:
     void BreakAt(NodePlace node);
     // A subpath that is left with a single node goes too.
     void DeleteNode(NodePlace node);
-    // Lines up the control points on either side, keeping their lengths.
+    // Lines up the control points on either side, keeping their lengths. Not at an end, nor between lines.
     void Smooth(NodePlace node);
+    // Its control points stay where they are, free to move apart.
+    void MakeCusp(NodePlace node);
     void SetCurved(NodePlace start, bool curved);
 
     // By their numbers.
