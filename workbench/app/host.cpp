@@ -128,6 +128,12 @@ void Host::Send(HostEvent event, std::vector<VARIANT> lastFirst) {
                           nullptr, nullptr);
 }
 
+std::string Host::LeftFrozen() const {
+    // An action that waits in a modal dialog has not ended yet.
+    const std::string frozen = hands.ModalDialog() ? "" : application.Frozen();
+    return frozen.empty() ? "" : "the plug-in left the host frozen: " + frozen;
+}
+
 std::optional<Point> Host::WaitForClick() {
     const std::optional<Point> click = Desk::Take(desk.clicks);
     if (!click) return desk.attended && person ? person->Click() : std::nullopt;

@@ -45,6 +45,8 @@ public:
     void CloseDocument();
     void Save(const std::string& path);
     void Send(HostEvent event, std::vector<VARIANT> lastFirst = {});
+    // Empty unless the plug-in's last action ended with the host in batch mode or without live updates.
+    std::string LeftFrozen() const;
 
     std::wstring SettingsPath() const { return desk.Redirected(L"c:\\Windows\\Qzt.ini"); }
 

@@ -136,6 +136,9 @@ struct Player {
             PrintLine(out, {"shell", request.file, request.parameters});
         if (!desk.unanswered.empty()) trouble = "no answer is queued for the question: " + desk.unanswered[0];
         if (!host.server.failures.empty()) trouble = "a host call failed: " + host.server.failures[0];
+        // Whatever else went wrong, the operator would see a window that no longer repaints.
+        if (const std::string frozen = host.LeftFrozen(); !frozen.empty())
+            trouble += (trouble.empty() ? "" : "; ") + frozen;
         if (!trouble.empty()) throw Error(trouble);
     }
 

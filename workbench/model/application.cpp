@@ -1,5 +1,7 @@
 #include "model/application.h"
 
+#include <algorithm>
+
 #include "geometry/error.h"
 #include "model/conversion.h"
 #include "model/editing.h"
@@ -9,6 +11,16 @@ namespace workbench {
 Document& Application::ActiveDocument() const {
     if (documents.empty()) throw Error("no document is open");
     return *documents.back();
+}
+
+std::string Application::Frozen() const {
+    std::string frozen;
+    const auto add = [&](const char* what) { frozen += (frozen.empty() ? "" : ", ") + std::string(what); };
+    if (batchMode) add("batch mode is on");
+    if (!liveUpdates) add("live updates are off");
+    if (std::ranges::any_of(documents, [](const DocumentPtr& document) { return !document->liveUpdates; }))
+        add("a document's live updates are off");
+    return frozen;
 }
 
 void Application::Copy(const Shapes& shapes) {

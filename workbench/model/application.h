@@ -27,6 +27,9 @@ public:
     void Paste(ShapeList& list) const;
     // As a metafile does, it brings only the drawing: one group of plain curves and bitmaps.
     void PasteAsMetafile(ShapeList& list) const;
+    // Which of the switches that stop the host from repainting and reporting are left on; empty when none.
+    // Between two of the operator's actions none may be.
+    std::string Frozen() const;
 
     std::vector<DocumentPtr> documents;
     std::vector<PluginCommand> commands;

@@ -150,6 +150,9 @@ void Workspace::Run() {
 void Workspace::Update() {
     host_.RefreshIfChanged();
     for (const std::string& failure : std::exchange(host_.server.failures, {})) Report(failure);
+    if (const std::string frozen = host_.LeftFrozen();
+        std::exchange(frozen_, frozen) != frozen && !frozen.empty())
+        Report(frozen);
     const DocumentPtr document = host_.application.ActiveDocumentOrNone();
     for (size_t i = 1; i < Actions().size(); ++i)
         actions_.Enable(i, document && (!Actions()[i].possible || Actions()[i].possible(*document)));

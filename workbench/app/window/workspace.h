@@ -48,6 +48,8 @@ private:
     PageView view_;
     const HWND status_;
     std::wstring title_, summary_;
+    // Told once, until the host thaws.
+    std::string frozen_;
     bool picking_ = false;
 };
 
