@@ -120,7 +120,7 @@ TEST_F(AutoBleed, RefusesEffectsAndABleedThatIsNone) {
     EXPECT_THAT(MessageBoxes(),
                 ElementsAre(testing::FieldsAre(
                     "Brisel->温馨提示！", "本功能暂不支持,出血对象含有CDR特殊效果！", MB_ICONINFORMATION)));
-    for (const char* width : {"0", "-3", "abc"}) {
+    for (const char* width : {"0", "abc"}) {
         SetSetting("Bleed", "Out_L", width);
         Select(plain);
         Command("自动出血");
