@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "core/frame.h"
-#include "core/messages.h"
+#include "core/limits.h"
 #include "core/numbers.h"
 #include "core/shapes.h"
 #include "quick/bleed_settings.h"
@@ -57,10 +57,9 @@ void FitPage() {
     if (selection.get_Count() == 0) return;
     const double margin = ToInt(BleedSection().Number(kPageMarginKey, 0, kLength));
     const double width = selection.get_Width() + 2 * margin, height = selection.get_Height() + 2 * margin;
-    // A negative margin may eat the page, and a line alone makes none.
-    constexpr double kThinnestPage = 0.001;
-    if (width < kThinnestPage || height < kThinnestPage)
-        return ShowMessage(L"白位值太小，页面的宽和高必须大于0！", kHintCaption, Icon::Information);
+    // A line alone, without a margin, makes no page; nor does the largest margin round a large selection.
+    if (width < kSide.least || height < kSide.least) throw Refused(L"白位值太小，页面的宽和高必须大于0！");
+    CheckFitsLargestPage(width, height, L"白位值");
     const FrozenDisplay frozen;
     const IVGPage page = ActivePage();
     SizePage(page, width, height);

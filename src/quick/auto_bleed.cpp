@@ -66,10 +66,11 @@ bool IsPlainRectangle(const IVGShape& shape) {
     return corners == 0b1111;
 }
 
-// Only a plain rectangle is the same as its frame grown by the bleed. Any other shape, and what a container
-// shows, would be lost under a rectangle of its fill.
+// Only a plain rectangle is the same as its frame grown by the bleed. Any other shape, what a container shows
+// and a transparency would be lost under a rectangle of its fill.
 bool CanBeEnlarged(const IVGShape& shape, const BleedOptions& options) {
     if (!IsPlainRectangle(shape) || shape.get_PowerClip()) return false;
+    if (shape.get_Transparency().get_Type() != TransparencyType::None) return false;
     const FillType fill = shape.get_Fill().get_Type();
     if (fill != FillType::Uniform && fill != FillType::Fountain) return false;
     // No outline moves out with the edge when there is none.
@@ -88,6 +89,8 @@ IVGShape Enlarged(const IVGShape& shape, const Bounds& bleed) {
     frame.OrderFrontOf(shape);
     frame.get_Fill().CopyFrom(shape.get_Fill());
     frame.get_Outline().CopyFrom(shape.get_Outline());
+    frame.put_OverprintFill(shape.get_OverprintFill());
+    frame.put_OverprintOutline(shape.get_OverprintOutline());
     shape.Delete();
     return frame;
 }

@@ -1,4 +1,6 @@
 // The actions that turn objects into plainer ones before output.
+#include <initializer_list>
+
 #include "core/collector.h"
 #include "core/curves.h"
 #include "core/shapes.h"
@@ -7,31 +9,37 @@
 namespace brisel {
 namespace {
 
-// Taking a shape apart can bring out more of its kind that it held, at any depth, so the shapes are collected
-// and searched again until none is left.
-template <class TopLevel, class TakeApart>
-void TakeApartAll(ShapeType type, const TopLevel& topLevel, TakeApart takeApart) {
-    for (;;) {
-        CollectShapesOf(topLevel());
-        const IVGShapeRange found = FindWorkShapes(type);
-        if (found.get_Count() == 0) return;
-        for (const IVGShape& shape : found) takeApart(shape);
-    }
-}
+void RevertSymbol(const IVGShape& symbol) { symbol.get_Symbol().RevertToShapes(); }
+void BreakApartEffect(const IVGShape& effect) { effect.BreakApart(); }
 
-void RevertSymbols(const auto& topLevel) {
-    TakeApartAll(ShapeType::Symbol, topLevel,
-                 [](const IVGShape& symbol) { symbol.get_Symbol().RevertToShapes(); });
+struct Parting {
+    ShapeType type;
+    void (*takeApart)(const IVGShape&);
+};
+
+// Taking a shape apart can bring out more that it held, at any depth, so the shapes are collected and
+// searched again until none of these kinds is left. WorkShapes then holds the last collection.
+template <class TopLevel>
+void TakeApartAll(const TopLevel& topLevel, std::initializer_list<Parting> kinds) {
+    for (bool tookApart = true; tookApart;) {
+        CollectShapesOf(topLevel());
+        tookApart = false;
+        for (const Parting& kind : kinds) {
+            for (const IVGShape& shape : FindWorkShapes(kind.type)) {
+                kind.takeApart(shape);
+                tookApart = true;
+            }
+        }
+    }
 }
 
 }  // namespace
 
-// What a symbol shows is converted too, and so is what the master page prints on every page.
+// What a symbol or an effect shows is converted too, and so is what the master page prints on every page.
 void AllToCurves() {
     ForEachPrintedPart([](const auto& topLevel) {
-        RevertSymbols(topLevel);
-        TakeApartAll(ShapeType::CustomEffect, topLevel, [](const IVGShape& effect) { effect.BreakApart(); });
-        CollectShapesOf(topLevel());
+        TakeApartAll(topLevel,
+                     {{ShapeType::Symbol, RevertSymbol}, {ShapeType::CustomEffect, BreakApartEffect}});
         ConvertAllToCurves(WorkShapes);
     });
 }
@@ -52,7 +60,9 @@ void UnifyFont() {
 }
 
 void RestoreSymbols() {
-    ForEachPrintedPart([](const auto& topLevel) { RevertSymbols(topLevel); });
+    ForEachPrintedPart([](const auto& topLevel) {
+        TakeApartAll(topLevel, {{ShapeType::Symbol, RevertSymbol}});
+    });
 }
 
 }  // namespace brisel

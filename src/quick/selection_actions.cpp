@@ -18,10 +18,10 @@ void Hide(const IVGShape& shape) {
     container.put_Locked(true);
 }
 
+// Also in containers inside the one that is being edited.
 IVGShapeRange FindHideContainers() {
-    const bool editing = EditingContainer();
-    if (!editing) CollectShapes(Collect::Page);
-    return HideContainersAmong(editing ? ActiveLayer().get_Shapes() : WorkShapes.get_Shapes());
+    CollectShapes(Collect::Page);
+    return HideContainersAmong(WorkShapes.get_Shapes());
 }
 
 // Unlocks the shapes in view and returns those that were locked. Hidden objects stay hidden.

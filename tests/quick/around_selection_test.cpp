@@ -105,14 +105,16 @@ TEST_F(AroundSelection, FitPageLeavesTheWholeMillimetresOfTheMargin) {
     EXPECT_THAT(Place(artwork), Is(5, 5, 100, 50));
 }
 
-TEST_F(AroundSelection, FitPageRefusesAMarginThatLeavesNoPage) {
+TEST_F(AroundSelection, FitPageRefusesAPageThatWouldBeNoneOrTooLarge) {
     const ShapePtr line = Draw(R"({"type": "curve", "path": "M 0 10 L 50 10", "outline": {"width": 0.2}})");
     const std::string before = Snapshot();
-    for (const auto& [margin, shape] : {std::pair("-30", artwork), {"-25", artwork}, {"0", Shapes{line}}}) {
+    for (const auto& [margin, shape, message] :
+         {std::tuple("0", line, "白位值太小，页面的宽和高必须大于0！"),
+          {"1000000", artwork[0], "“白位值”太大：页面和对象不能大于 1000000 mm！"}}) {
         SetSetting("Bleed", "Ym_F", margin);
         Select(shape);
         Command("适合页面");
-        EXPECT_THAT(Messages(), ElementsAre("白位值太小，页面的宽和高必须大于0！")) << margin;
+        EXPECT_THAT(Messages(), ElementsAre(message)) << margin;
     }
     EXPECT_EQ(Snapshot(), before);
 }

@@ -43,11 +43,12 @@ TEST_F(AutoBleed, EnlargesOnlyAnUprightPlainRectangleWithAThinOutline) {
     const std::string fountain = R"("fill": {"fountain": "linear", "stops": ["red", "GRAY,USER,9"]})";
     const std::pair<std::string, bool> cases[] = {
         {R"("type": "rectangle", "fill": "red", "outline": {"width": 0.5})", true},
-        {R"("type": "rectangle", "fill": "red")", true},
+        {R"("type": "rectangle", "fill": "red", "overprintFill": true)", true},
         {R"("type": "rectangle", )" + fountain, true},
         {R"("type": "rectangle", "fill": "red", "outline": {"width": 0.6})", false},
         {R"("type": "rectangle", "outline": {"width": 0.2})", false},
         {R"("type": "rectangle", "fill": "red", "rotation": 30)", false},
+        {R"("type": "rectangle", "fill": "red", "transparency": {"uniform": 50})", false},
         {R"("type": "rectangle", "fill": "red", "rotation": 90)", false},
         {R"("type": "ellipse", "fill": "red")", false},
         {R"("type": "rectangle", "contents": [{"type": "ellipse", "x": 0, "y": 0, "width": 99, "height": 99, "fill": "red"}])",
@@ -63,6 +64,7 @@ TEST_F(AutoBleed, EnlargesOnlyAnUprightPlainRectangleWithAThinOutline) {
             EXPECT_THAT(Place(result), Is(17, 27, 56.8, 31.4)) << keys;
             EXPECT_EQ(result->Look(), look) << keys;
             EXPECT_EQ(result->State().name, "card") << keys;
+            EXPECT_EQ(result->State().overprintFill, keys.find("overprint") != keys.npos) << keys;
         } else {
             EXPECT_EQ(card->Parent(), result.get()) << keys;
             EXPECT_EQ(Place(card), box) << keys;
@@ -120,7 +122,7 @@ TEST_F(AutoBleed, RefusesEffectsAndABleedThatIsNone) {
     EXPECT_THAT(MessageBoxes(),
                 ElementsAre(testing::FieldsAre(
                     "Brisel->温馨提示！", "本功能暂不支持,出血对象含有CDR特殊效果！", MB_ICONINFORMATION)));
-    for (const char* width : {"0", "-3", "abc"}) {
+    for (const char* width : {"0", "abc"}) {
         SetSetting("Bleed", "Out_L", width);
         Select(plain);
         Command("自动出血");

@@ -51,6 +51,21 @@ TEST_F(SelectionActions, HiddenObjectsComeBackInTheirPlaceOnEveryPage) {
     EXPECT_THAT(Selection(), UnorderedElementsAre(first, second));
 }
 
+TEST_F(SelectionActions, ShowAllFindsHiddenObjectsInContainersInsideTheEditedOne) {
+    NewDocument();
+    const ShapePtr hidden = Rectangle(10, 10, 5, 5, "hidden");
+    const ShapePtr speck = Clip(Rectangle(12, 12, 0.001, 0.001, "qzt_hide"), {hidden});
+    speck->Set(&ShapeState::locked, true);
+    const ShapePtr inner = Clip(Rectangle(0, 0, 50, 50), {speck});
+    const ShapePtr outer = Clip(Rectangle(0, 0, 60, 60), {inner});
+    Doc().ActivePage().BeginEditing(*outer);
+    ExpectOneUndoStep([&] { Command("全部显示"); });
+    EXPECT_FALSE(speck->InDocument());
+    EXPECT_TRUE(hidden->InDocument());
+    EXPECT_THAT(Place(hidden), Is(10, 10, 5, 5));
+    EXPECT_THAT(Selection(), ElementsAre(hidden));
+}
+
 TEST_F(SelectionActions, UnlockAllSelectsWhatItFreedOnTheStartPage) {
     NewDocument();
     const ShapePtr elsewhere = Rectangle(0, 0, 5, 5);

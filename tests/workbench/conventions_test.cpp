@@ -135,6 +135,32 @@ TEST_F(HostConventions, OptionsThatChangeAnOperationAreHonouredOrRefused) {
     EXPECT_EQ(text.get_Text().get_Range().get_Text(), L"acac") << "every occurrence, also within a word";
 }
 
+TEST_F(HostConventions, TellsWhereAPointLiesOnAShapeAndGivesTheOutlineThatItDraws) {
+    using brisel::PointPlace;
+    const ShapePtr filled = Rectangle(0, 0, 10, 10);
+    const ShapePtr line =
+        Draw(R"({"type": "curve", "path": "M 20 0 L 30 10 L 40 0", "outline": {"width": 1}})");
+    GroupOf({filled, line});
+    const std::tuple<ShapePtr, double, double, PointPlace> cases[] = {
+        {filled, 5, 5, PointPlace::Inside},     {filled, 10.5, 5, PointPlace::OnOutline},
+        {filled, 12, 5, PointPlace::Outside},   {line, 30, 5, PointPlace::Outside},
+        {line, 25, 5.6, PointPlace::OnOutline},
+    };
+    for (const auto& [shape, x, y, place] : cases)
+        EXPECT_EQ(Wrapped(shape).IsOnShape({x, y}, 1), place) << x << " " << y;
+
+    const ShapePtr turned =
+        Draw(R"({"type": "rectangle", "x": 50, "y": 0, "width": 20, "height": 10, "rotation": 90})");
+    std::vector<brisel::Point> corners;
+    for (const brisel::IVGNode& node : Wrapped(turned).get_DisplayCurve().get_Nodes())
+        corners.push_back(node.GetPosition());
+    ASSERT_EQ(corners.size(), 4u);
+    for (const brisel::Point& corner : corners) {
+        EXPECT_NEAR(std::abs(corner.x - 60), 5, 1e-9);
+        EXPECT_NEAR(std::abs(corner.y - 5), 10, 1e-9);
+    }
+}
+
 TEST_F(HostConventions, ListsRunFrontFirstAndRangesInTheOrderOfInsertion) {
     const ShapePtr a = Rectangle(0, 0, 10, 10, "a"), b = Rectangle(5, 0, 10, 10, "b"),
                    c = Rectangle(15, 0, 10, 10, "c");
