@@ -98,7 +98,8 @@ TEST_F(ColourConversion, AFailedReplacementLeavesTheBitmapAsItWas) {
     for (const char* dpi : {"abc", "-1", "1e300"}) {
         window.Set(kDpi, dpi);
         window.Press("图像转换");
-        EXPECT_EQ(FailedCalls().size(), 1u);
+        EXPECT_THAT(Messages(), ElementsAre("“分辨率”须在 1 到 10000 之间！")) << dpi;
+        EXPECT_THAT(FailedCalls(), IsEmpty()) << dpi;
         EXPECT_TRUE(Snapshot() == before) << dpi;
     }
 }
