@@ -23,14 +23,12 @@ constexpr ProcessPlate kProcessPlates[] = {
     {L"黑体", L"黑色", L"CMYK,USER,0,0,0,100,0"},
 };
 
-// An ink's text is three fields, the last of them its name, and then its tint.
-std::wstring AtFullStrength(const std::wstring& text, const std::wstring& name) {
-    const std::vector<std::wstring> fields = SplitString(text, L",");
-    const size_t kept = 3 + std::ranges::count(name, L',');
-    if (fields.size() < kept) return text;
-    std::wstring cut;
-    for (size_t i = 0; i < kept; ++i) cut += fields[i] + L',';
-    return cut + L"100";
+// A spot ink that bears a process ink's name prints on that plate.
+const ProcessPlate* ProcessPlateNamed(const std::wstring& ink) {
+    const ProcessPlate* plate = std::ranges::find_if(kProcessPlates, [&](const ProcessPlate& known) {
+        return ink == known.hostName || ink == known.name;
+    });
+    return plate == std::end(kProcessPlates) ? nullptr : plate;
 }
 
 // A list of plates shows every ink solid: a tint would hide only a part of it. A list of all colours does so
@@ -51,17 +49,12 @@ public:
         AddUnseenColour(name, mark + name, ink);
     }
 
-    void AddDuotoneInks(const IVGShape& shape) {
-        if (shape.get_Type() != ShapeType::Bitmap) return;
-        for (const IVGColor& ink : DuotoneInks(shape.get_Bitmap())) AddInk(ink);
-    }
-
 private:
     std::wstring NormalisedText(const IVGColor& colour, const std::wstring& name) const {
         const std::wstring text = colour.ToString();
         const bool solid =
             listing_ == Listing::Plates || Contains(text, L"PANTONE") || Contains(text, kCustomInkMark);
-        return solid && colour.get_IsSpot() ? AtFullStrength(text, name) : text;
+        return solid && colour.get_IsSpot() ? AtTint(text, name, L"100") : text;
     }
 
     ColourList& list_;
@@ -75,7 +68,7 @@ std::wstring DisplayName(const std::wstring& valueText) {
     return L"Gray" + valueText.substr(valueText.find(L':'));
 }
 
-// Lists the process plates. True when the job has other plates too.
+// Lists the process plates, each once. True when the job has other plates too.
 bool ListProcessPlates(ColourList& list) {
     constexpr int kPlatesRead = 10;
     const IPrintSettings print = ActiveDocument().get_PrintSettings();
@@ -90,29 +83,28 @@ bool ListProcessPlates(ColourList& list) {
         const ISeparationPlate plate = plates.get_Item(index);
         const std::wstring ink = plate.get_Name();
         if (!plate.get_Enabled() || ink.empty() || Contains(ink, L"PANTONE Hexachrome")) continue;
-        const ProcessPlate* process = std::ranges::find_if(kProcessPlates, [&](const ProcessPlate& known) {
-            return ink == known.hostName || ink == known.name;
-        });
-        if (process == std::end(kProcessPlates))
+        const ProcessPlate* process = ProcessPlateNamed(ink);
+        if (!process) {
             spotPlates = true;
-        else
+        } else if (std::ranges::none_of(
+                       list, [&](const ListedColour& listed) { return listed.name == process->name; })) {
             list.push_back({std::wstring(process->name), std::wstring(process->text)});
+        }
     }
     return spotPlates;
 }
 
 // A spot plate may come from a pattern or from one word of a text. Going through texts is slow, so it is
-// done only for a job that has such plates.
+// done only for a job that has such plates. A duotone's process ink is on its process plate.
 void ScanSpotColours(ColourList& list, bool spotPlates) {
-    const ColourSources sources{.absentOutline = true, .pattern = spotPlates, .characters = spotPlates};
+    const ColourSources sources{.pattern = spotPlates, .characters = spotPlates, .duotone = true};
     const bool tagging = PreviewOverprintsBlack();
     const IVGColor black = SolidBlack();
     ColourLister lister(list, Listing::Plates);
     ForEachColouredShape(true, [&](const IVGShape& shape) {
         ForEachColour(shape, sources, [&](const IVGColor& colour) {
-            if (colour.get_IsSpot()) lister.AddInk(colour);
+            if (colour.get_IsSpot() && !ProcessPlateNamed(colour.get_Name())) lister.AddInk(colour);
         });
-        lister.AddDuotoneInks(shape);
         if (tagging) TagBlackOverprint(shape, black);
     });
 }
@@ -125,8 +117,7 @@ std::wstring InkSummary(int plates, int total) {
 }
 
 void ListColoursOf(const IVGShape& shape, ColourLister& lister) {
-    lister.AddDuotoneInks(shape);
-    ForEachColour(shape, {}, [&](const IVGColor& colour) {
+    ForEachColour(shape, {.duotone = true}, [&](const IVGColor& colour) {
         if (colour.get_IsSpot())
             return lister.AddInk(colour, colour.get_Model() == ColourModel::Spot ? L"" : kCustomInkMark);
         const std::wstring values = colour.get_Name(true);

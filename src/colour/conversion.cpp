@@ -12,7 +12,10 @@ namespace {
 class Legacy {
 public:
     explicit Legacy(const IVGShape& bitmap)
-        : place_(bitmap.GetBoundingBox()), name_(bitmap.get_Name()), overprints_(bitmap.get_OverprintFill()) {
+        : place_(bitmap.GetBoundingBox()),
+          name_(bitmap.get_Name()),
+          overprints_(bitmap.get_OverprintFill()),
+          locked_(bitmap.get_Locked()) {
         if (const IVGTransparency lens = bitmap.get_Transparency(); lens.get_Type() != TransparencyType::None)
             mergeMode_ = lens.get_MergeMode();
     }
@@ -23,6 +26,7 @@ public:
         Fit(bitmap);
         bitmap.put_Name(name_);
         bitmap.put_OverprintFill(overprints_);
+        if (locked_) bitmap.put_Locked(true);
         if (!mergeMode_) return;
         // How transparent it was is in the new pixels; how it merges with the artwork beneath is not.
         const IVGTransparency lens = bitmap.get_Transparency();
@@ -44,7 +48,7 @@ private:
 
     Bounds place_;
     std::wstring name_;
-    bool overprints_;
+    bool overprints_, locked_;
     std::optional<MergeMode> mergeMode_;
 };
 
@@ -128,14 +132,27 @@ void ConvertShape(const IVGShape& shape, const Conversion& how) {
     Attempt([&] {
         const ShapeType type = shape.get_Type();
         if (type == ShapeType::Bitmap) return ConvertBitmap(shape, how);
-        if (type == ShapeType::Group) return ConvertEach(shape.get_Shapes(), how);
+        // Effects and symbols are drawn by their parts.
+        if (type == ShapeType::Group || !HasOwnColours(type)) return ConvertEach(shape.get_Shapes(), how);
         ConvertVectorColours(shape, how.kind);
         if (const IVGPowerClip container = shape.get_PowerClip()) ConvertContents(container, how);
     });
 }
 
+namespace {
+
+// Hidden layers and those that do not print are left as they are.
+void ConvertLayers(const IVGPage& page, const Conversion& how) {
+    for (const IVGLayer& layer : page.get_Layers())
+        if (Prints(layer)) ConvertEach(layer.get_Shapes(), how);
+}
+
+}  // namespace
+
 void RunColourConversion(const Conversion& how, bool allPages) {
-    OnPages(allPages, [&] { ConvertEach(ActivePage().get_Shapes(), how); });
+    LeaveContainers();
+    OnPages(allPages, [&] { ConvertLayers(ActivePage(), how); });
+    ConvertLayers(ActiveDocument().get_MasterPage(), how);
 }
 
 }  // namespace brisel

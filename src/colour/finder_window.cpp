@@ -101,11 +101,13 @@ private:
         rows_.FitNamesTo(found_.size());
     }
 
+    // However many shapes are selected, one undo takes it back.
     void Apply(Paint paint) const {
-        RunFramed({L"", Needs::Shape}, [&, options = ReadOptions()] {
-            if (chosenRow_ < rows_.Colours().size())
-                ApplyChosenColour(rows_.Colours()[chosenRow_], paint, options);
-        });
+        RunFramed({paint == Paint::Fill ? L"填充选择色" : L"轮廓选择色", Needs::Shape},
+                  [&, options = ReadOptions()] {
+                      if (chosenRow_ < rows_.Colours().size())
+                          ApplyChosenColour(rows_.Colours()[chosenRow_], paint, options);
+                  });
     }
 
     ColourList found_;

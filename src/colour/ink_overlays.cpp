@@ -1,5 +1,6 @@
 #include "colour/ink_overlays.h"
 
+#include "core/numbers.h"
 #include "core/shapes.h"
 
 namespace brisel {
@@ -14,12 +15,17 @@ IVGShape RectangleNamed(const IVGLayer& layer, std::wstring_view name) {
     return layer.get_Shapes().FindShape(name, ShapeType::Rectangle, true, L"");
 }
 
+IVGShape FrameOf(const IVGLayer& layer) { return RectangleNamed(layer, kFrameName); }
+
 // A customer's layer may have the same name; ours is the one with the frame.
 IVGLayer HelperLayer() {
     for (const IVGLayer& layer : ActiveDocument().get_MasterPage().get_Layers())
-        if (layer.get_Name() == kLayerName && RectangleNamed(layer, kFrameName)) return layer;
+        if (layer.get_Name() == kLayerName && FrameOf(layer)) return layer;
     return {};
 }
+
+int StepOf(const IVGLayer& helper) { return ParseInteger(FrameOf(helper).get_Data().get_Value()); }
+void MarkStep(const IVGLayer& helper, int step) { FrameOf(helper).get_Data().put_Value(IntToString(step)); }
 
 // Opens the layer for changes. Afterwards it is locked, and the operator is back on their own layer.
 class [[nodiscard]] HelperEditing : Scope {
@@ -79,16 +85,22 @@ void SimulateOverprint() {
 
 }  // namespace
 
-void BuildHelperLayer(const ColourList& inks) {
+int HelperStep() {
+    const IVGLayer helper = HelperLayer();
+    return helper ? StepOf(helper) : 0;
+}
+
+void BuildHelperLayer(const ColourList& inks, int step) {
     const IVGLayer working = ActiveLayer();
     const IVGLayer helper = ActiveDocument().get_MasterPage().CreateLayer(kLayerName);
     try {
         const HelperEditing editing(helper, working);
         const IVGShape frame = DrawFrame(helper);
         for (const ListedColour& ink : inks) DrawOverlay(frame, ink);
+        MarkStep(helper, step + 1);
     } catch (const HostError&) {
-        // Without its frame the layer would pass for the customer's, and stay for good.
-        if (!RectangleNamed(helper, kFrameName)) helper.Delete();
+        // Without its number the layer could not be told from the customer's, and would stay for good.
+        Insist([&] { helper.Delete(); });
         throw;
     }
 }
@@ -103,12 +115,21 @@ void ToggleInkOverlay(const ListedColour& ink, bool hidden) {
     if (const IVGLayer helper = HelperLayer()) {
         const IVGLayer working = ActiveLayer();
         const HelperEditing editing(helper, working);
+        // First, so that the step is known as the preview's however it ends.
+        MarkStep(helper, StepOf(helper) + 1);
         if (const IVGShape overlay = RectangleNamed(helper, kOverlayPrefix + ink.name)) {
             PlaceOverlay(overlay, working.get_Shapes().All(), hidden);
             overlay.get_Transparency().ApplyUniform(hidden ? kOpaque : kClear);
         }
     }
     SimulateOverprint();
+}
+
+void CountHelperStep() {
+    if (const IVGLayer helper = HelperLayer()) {
+        const HelperEditing editing(helper, ActiveLayer());
+        MarkStep(helper, StepOf(helper) + 1);
+    }
 }
 
 }  // namespace brisel

@@ -6,11 +6,17 @@
 
 namespace brisel {
 
-// With every ink shown.
-void BuildHelperLayer(const ColourList& inks);
+// Each of the preview's own undo steps leaves its number on the layer, so that the preview can tell its
+// steps from the operator's when it takes them back. 0 without the layer.
+int HelperStep();
+
+// With every ink shown. The step is that of the layer this one follows.
+void BuildHelperLayer(const ColourList& inks, int step);
 // False when there was none.
 bool DeleteHelperLayer();
 // Without the layer or the overlay, only the view changes.
 void ToggleInkOverlay(const ListedColour& ink, bool hidden);
+// For a step of the preview that changes nothing on the layer.
+void CountHelperStep();
 
 }  // namespace brisel

@@ -18,9 +18,10 @@ public:
         }
     }
 
-    bool Holds(const IVGColor& colour) const { return texts_.contains(colour.ToString()); }
-    bool HoldsInkOf(const IVGColor& colour) const {
-        return colour.get_IsSpot() && inks_.contains(colour.get_Name());
+    // An ink has one row for all its tints.
+    bool Holds(const IVGColor& colour) const {
+        return texts_.contains(colour.ToString()) ||
+               (colour.get_IsSpot() && inks_.contains(colour.get_Name()));
     }
 
 private:
@@ -61,10 +62,8 @@ void ConvertListedColours(const ColourList& colours, const ListOptions& options)
     if (colours.empty()) return;
     const ColourSet listed(colours);
     ForEachColouredShape(options.allPages, [&](const IVGShape& shape) {
-        ForEachColour(shape, {.absentOutline = true}, [&](const IVGColor& colour) {
-            if (colour.get_IsCMYK() || colour.get_IsGray()) return;
-            // An ink has one row for all its tints, and any tint left over would keep its plate.
-            if (listed.Holds(colour) || listed.HoldsInkOf(colour)) colour.ConvertToCMYK();
+        ForEachColour(shape, {.duotone = true}, [&](const IVGColor& colour) {
+            if (!colour.get_IsCMYK() && !colour.get_IsGray() && listed.Holds(colour)) colour.ConvertToCMYK();
         });
     });
 }
@@ -76,9 +75,10 @@ void OverprintListedColours(const ColourList& colours, const ListOptions& option
                          [&](const IVGShape& shape) { OverprintShape(shape, listed, options); });
 }
 
+// Also from a layer that has been hidden since.
 void TakeListOverprintBack(const ListOptions& options) {
-    ForEachColouredShape(options.allPages,
-                         [](const IVGShape& shape) { TakeOverprintBack(shape, TaggedBy::List); });
+    ForEachColouredShape(
+        options.allPages, [](const IVGShape& shape) { TakeOverprintBack(shape, TaggedBy::List); }, true);
 }
 
 }  // namespace brisel

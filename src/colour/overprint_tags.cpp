@@ -100,13 +100,13 @@ void TagBlackOverprint(const IVGShape& shape, const IVGColor& black) {
 void BlackOverprintPreview(bool on) {
     const IVGColor black = SolidBlack();
     const BatchMode batch;
-    ForEachPage([&] {
-        // From inside a container the rest of the page is out of reach, and would keep its tags.
-        if (!on) LeaveContainers();
-        CollectShapes(Collect::Page);
-        for (const IVGShape& shape : WorkShapes)
+    // Tags go from wherever they are, also from a layer that has been hidden since.
+    ForEachColouredShape(
+        true,
+        [&](const IVGShape& shape) {
             on ? TagBlackOverprint(shape, black) : TakeOverprintBack(shape, TaggedBy::Preview);
-    });
+        },
+        !on);
 }
 
 }  // namespace brisel

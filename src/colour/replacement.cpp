@@ -1,6 +1,7 @@
 #include "colour/replacement.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "colour/shape_colours.h"
 
@@ -15,6 +16,35 @@ bool TakesPart(const IVGShape& shape, const ReplaceOptions& options) {
     return options.containers || (!shape.get_PowerClipParent() && !shape.get_PowerClip());
 }
 
+// The find colour as the document's colour list gives it: an ink at full strength stands for all its tints,
+// and each tint keeps its strength in the replacement ink.
+class ColourSwap {
+public:
+    ColourSwap(const IVGColor& find, const IVGColor& replacement) : find_(find), replacement_(replacement) {
+        if (!find.get_IsSpot()) return;
+        const std::wstring ink = find.get_Name();
+        if (TintOf(find.ToString(), ink) == L"100") ink_ = ink;
+        if (replacement.get_IsSpot()) replacementInk_ = replacement.get_Name();
+    }
+
+    bool Finds(const IVGColor& colour) const {
+        return colour.IsSame(find_) || (ink_ && colour.get_IsSpot() && colour.get_Name() == *ink_);
+    }
+
+    void Replace(const IVGColor& colour) const {
+        if (!Finds(colour)) return;
+        if (!ink_ || !replacementInk_ || colour.IsSame(find_)) return colour.CopyFrom(replacement_);
+        const std::wstring tint = TintOf(colour.ToString(), *ink_);
+        colour.SetFromString(AtTint(replacement_.ToString(), *replacementInk_, tint));
+    }
+
+    const IVGColor& Replacement() const { return replacement_; }
+
+private:
+    const IVGColor &find_, &replacement_;
+    std::optional<std::wstring> ink_, replacementInk_;
+};
+
 void AddOutline(const IVGShape& shape, const IVGColor& colour, const ReplaceOptions& options) {
     const IVGOutline outline = shape.get_Outline();
     if (outline.get_Width() != 0 || shape.get_Type() == ShapeType::Text) return;
@@ -23,33 +53,33 @@ void AddOutline(const IVGShape& shape, const IVGColor& colour, const ReplaceOpti
     outline.get_Color().CopyFrom(colour);
 }
 
-void ReplaceColourInShape(const IVGShape& shape, const IVGColor& find, const IVGColor& replacement,
-                          const ReplaceOptions& options) {
-    if (options.addOutline && FillColour(shape).IsSame(find)) AddOutline(shape, replacement, options);
+void ReplaceColourInShape(const IVGShape& shape, const ColourSwap& swap, const ReplaceOptions& options) {
+    if (options.addOutline && swap.Finds(FillColour(shape))) AddOutline(shape, swap.Replacement(), options);
     const ColourSources sources{.fill = options.fills,
                                 .outline = options.outlines,
                                 .stops = options.fills && options.fountains,
                                 .pattern = options.fills,
                                 .characters = options.fills && options.characters};
-    ForEachColour(shape, sources, [&](const IVGColor& colour) {
-        if (colour.IsSame(find)) colour.CopyFrom(replacement);
-    });
+    ForEachColour(shape, sources, [&](const IVGColor& colour) { swap.Replace(colour); });
 }
 
 Collect SourceOf(ReplaceScope scope) {
-    if (scope == ReplaceScope::Selection) return Collect::Selection;
-    return scope == ReplaceScope::Layer ? Collect::Layer : Collect::Page;
+    return scope == ReplaceScope::Selection ? Collect::Selection : Collect::Layer;
 }
 
 }  // namespace
 
 void ReplaceColourInScope(const IVGColor& find, const IVGColor& replacement, const ReplaceOptions& options) {
     if (find.IsSame(replacement)) return;
-    OnPages(options.scope == ReplaceScope::Document, [&] {
-        CollectShapes(SourceOf(options.scope));
-        for (const IVGShape& shape : WorkShapes)
-            if (TakesPart(shape, options)) ReplaceColourInShape(shape, find, replacement, options);
-    });
+    const ColourSwap swap(find, replacement);
+    const auto replace = [&](const IVGShape& shape) {
+        if (TakesPart(shape, options)) ReplaceColourInShape(shape, swap, options);
+    };
+    // Pages take in the master page's artwork and the parts of effects and symbols.
+    if (options.scope == ReplaceScope::Document || options.scope == ReplaceScope::Page)
+        return ForEachColouredShape(options.scope == ReplaceScope::Document, replace);
+    CollectShapes(SourceOf(options.scope));
+    for (const IVGShape& shape : WorkShapes) replace(shape);
 }
 
 }  // namespace brisel

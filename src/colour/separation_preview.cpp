@@ -47,7 +47,10 @@ private:
     void OnClick(int id) override {
         if (id == kPreviewRefreshButton) RunFramed(kFrame, [this] { RefreshSeparationPreview(); });
         if (id == kPreviewOverprintBox)
-            RunFramed(kFrame, [] { BlackOverprintPreview(PreviewOverprintsBlack()); });
+            RunFramed(kFrame, [] {
+                CountHelperStep();
+                BlackOverprintPreview(PreviewOverprintsBlack());
+            });
     }
 
     std::optional<LRESULT> OnMessage(UINT message, WPARAM, LPARAM lParam) override {
@@ -60,11 +63,18 @@ private:
     void OnClosing() override { Section().Write(kOverprintKey, Ticked(kPreviewOverprintBox)); }
 
     void RefreshSeparationPreview() {
+        const int step = HelperStep();
         DeleteHelperLayer();
         layerBuilt_ = false;
         inks_.Show(ScanPlateColours());
         if (inks_.Colours().empty()) return;
-        BuildHelperLayer(inks_.Colours());
+        try {
+            BuildHelperLayer(inks_.Colours(), step);
+        } catch (const HostError&) {
+            // Without the layer nothing would tell the tags as the preview's own when it closes.
+            BlackOverprintPreview(false);
+            throw;
+        }
         layerBuilt_ = true;
     }
 
@@ -76,8 +86,13 @@ private:
             ListView_SetItem(Control(kPreviewList), &item);
     }
 
-    // An operator who has deleted the layer keeps the black overprint.
+    // The preview leaves nothing to undo or redo. What the operator changed while it was open may hold its
+    // first steps under theirs: then it takes its helpers out in a step of its own. An operator who has
+    // deleted the layer keeps the black overprint.
     void RemoveSeparationHelpers() const {
+        bool takenBack = false;
+        const auto takeBack = [&] { takenBack = DocumentIsOpen() && TakeBackOwnSteps(); };
+        if ((Attempt(takeBack) || Attempt(takeBack)) && takenBack) return;
         std::optional<UndoGroup> step;
         Insist([&] {
             if (DocumentIsOpen()) step.emplace(L"分色预览");
@@ -88,6 +103,35 @@ private:
             tagsGo |= DeleteHelperLayer();
             if (tagsGo) BlackOverprintPreview(false);
         });
+    }
+
+    // While the last step is the preview's, it is undone; any other step is redone at once. True when the
+    // preview's first step has been undone too.
+    static bool TakeBackOwnSteps() {
+        const IVGDocument document = ActiveDocument();
+        int step = HelperStep();
+        if (step == 0) return false;
+        for (; step > 0; --step) {
+            document.Undo();
+            if (HelperStep() != step - 1) {
+                document.Redo();
+                return false;
+            }
+        }
+        ForgetUndoneSteps(document);
+        return true;
+    }
+
+    // A change empties the list of what could be redone; taken back within its group, it leaves no step.
+    static void ForgetUndoneSteps(const IVGDocument& document) {
+        const UndoGroup outer(L"分色预览");
+        const IVGPage page = ActivePage();
+        const std::wstring name = page.get_Name() + L" ";
+        {
+            const UndoGroup inner(L"分色预览");
+            page.put_Name(name);
+        }
+        Insist([&] { document.Undo(); });
     }
 
     ColourRows inks_{{true, LVS_EX_GRIDLINES, 163, 145, 12}};

@@ -1,5 +1,10 @@
 #include "colour/shape_colours.h"
 
+#include <algorithm>
+
+#include "core/strings.h"
+#include "quick/quick.h"
+
 namespace brisel {
 namespace {
 
@@ -15,24 +20,59 @@ void VisitCharacters(const IVGText& text, bool outlines, const ColourVisitor& vi
     }
 }
 
+class ArtworkWalk {
+public:
+    ArtworkWalk(const std::function<void(const IVGShape&)>& work, bool everything)
+        : work_(work), everything_(everything) {}
+
+    void Layers(const IVGPage& page) const {
+        for (const IVGLayer& layer : page.get_Layers())
+            if (everything_ ? !layer.IsSpecial() : Prints(layer)) Shapes(layer.get_Shapes());
+    }
+
+private:
+    // A hidden object sits in a speck of a container, and prints nothing.
+    void Shapes(const IVGShapes& shapes) const {
+        for (const IVGShape& shape : shapes) {
+            const ShapeType type = shape.get_Type();
+            if (type == ShapeType::Group || !HasOwnColours(type)) {
+                Shapes(shape.get_Shapes());
+                continue;
+            }
+            if (const IVGPowerClip container = shape.get_PowerClip();
+                container && (everything_ || shape.get_Name() != kHideContainerName))
+                Shapes(container.get_Shapes());
+            work_(shape);
+        }
+    }
+
+    const std::function<void(const IVGShape&)>& work_;
+    bool everything_;
+};
+
+// The fields of an ink's text up to its name, which may hold commas.
+size_t InkFields(const std::wstring& ink) { return 3 + std::ranges::count(ink, L','); }
+
 }  // namespace
 
-void ForEachColouredShape(bool allPages, const std::function<void(const IVGShape&)>& work) {
-    OnPages(allPages, [&] {
-        CollectShapes(Collect::Page);
-        for (const IVGShape& shape : WorkShapes)
-            if (HasOwnColours(shape.get_Type())) work(shape);
-    });
+bool Prints(const IVGLayer& layer) {
+    return !layer.IsSpecial() && layer.get_Visible() && layer.get_Printable();
+}
+
+void ForEachColouredShape(bool allPages, const std::function<void(const IVGShape&)>& work, bool everyLayer) {
+    LeaveContainers();
+    const ArtworkWalk walk(work, everyLayer);
+    OnPages(allPages, [&] { walk.Layers(ActivePage()); });
+    walk.Layers(ActiveDocument().get_MasterPage());
 }
 
 void ForEachColour(const IVGShape& shape, const ColourSources& sources, const ColourVisitor& visit) {
+    if (sources.duotone && shape.get_Type() == ShapeType::Bitmap)
+        for (const IVGColor& ink : DuotoneInks(shape.get_Bitmap())) visit(ink);
     const IVGFill fill = shape.get_Fill();
     const FillType type = fill.get_Type();
     if (sources.fill && type == FillType::Uniform) visit(fill.get_UniformColor());
-    if (sources.absentOutline)
-        visit(OutlineColour(shape));
-    else if (sources.outline)
-        VisitIfPresent(shape.get_Outline(), visit);
+    if (sources.outline) VisitIfPresent(shape.get_Outline(), visit);
     if (sources.stops && type == FillType::Fountain)
         for (const IVGColor& stop : FountainStops(fill.get_Fountain())) visit(stop);
     if (sources.pattern && type == FillType::Pattern) {
@@ -43,6 +83,19 @@ void ForEachColour(const IVGShape& shape, const ColourSources& sources, const Co
     // Last, so that characters which follow the shape's colours need not be changed one by one.
     if (sources.characters && shape.get_Type() == ShapeType::Text)
         VisitCharacters(shape.get_Text(), sources.outline, visit);
+}
+
+std::wstring TintOf(const std::wstring& inkText, const std::wstring& ink) {
+    const std::vector<std::wstring> fields = SplitString(inkText, L",");
+    return fields.size() > InkFields(ink) ? fields[InkFields(ink)] : L"100";
+}
+
+std::wstring AtTint(const std::wstring& inkText, const std::wstring& ink, std::wstring_view tint) {
+    const std::vector<std::wstring> fields = SplitString(inkText, L",");
+    if (fields.size() < InkFields(ink)) return inkText;
+    std::wstring text;
+    for (size_t i = 0; i < InkFields(ink); ++i) text += fields[i] + L',';
+    return text + std::wstring(tint);
 }
 
 }  // namespace brisel

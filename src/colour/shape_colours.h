@@ -1,4 +1,4 @@
-// The walks that the colour tools share: over the shapes of pages, and over a shape's colours.
+// The walks that the colour tools share: over the artwork of pages, and over a shape's colours.
 #pragma once
 
 #include <functional>
@@ -8,23 +8,35 @@
 
 namespace brisel {
 
-// The collected shapes that have colours of their own, on every page or only on the active one.
-void ForEachColouredShape(bool allPages, const std::function<void(const IVGShape&)>& work);
+// Whether the layer's artwork reaches the plates.
+bool Prints(const IVGLayer& layer);
+
+// The shapes with colours of their own that print on every page, or on the active one: the members of
+// groups, the parts of effects and symbols, the contents of containers, and the master page's artwork.
+// Hidden objects and layers that are hidden or do not print are passed over, unless `everyLayer` asks for
+// all that the document holds. A container that the operator is editing is left first, or the rest of the
+// page would be out of reach.
+void ForEachColouredShape(bool allPages, const std::function<void(const IVGShape&)>& work,
+                          bool everyLayer = false);
 
 struct ColourSources {
     bool fill = true;
     bool outline = true;
-    // The colour that an outline keeps while it has no width.
-    bool absentOutline = false;
     bool stops = true;
-    bool pattern = false;
+    bool pattern = true;
     // Of a text: each character's uniform fill and, with `outline`, its outline.
-    bool characters = false;
+    bool characters = true;
+    // Of a duotone bitmap.
+    bool duotone = false;
 };
 
 using ColourVisitor = std::function<void(const IVGColor&)>;
 
-// The colours are live: changing one changes the shape.
+// The colours are live: changing one changes the shape. An absent outline has none.
 void ForEachColour(const IVGShape& shape, const ColourSources& sources, const ColourVisitor& visit);
+
+// Of an ink's text: its tint, and the same ink at another tint.
+std::wstring TintOf(const std::wstring& inkText, const std::wstring& ink);
+std::wstring AtTint(const std::wstring& inkText, const std::wstring& ink, std::wstring_view tint);
 
 }  // namespace brisel

@@ -1,6 +1,7 @@
 // The image and colour conversion.
 #include "colour/colour_fixture.h"
 #include "model/bitmap.h"
+#include "model/text.h"
 
 namespace workbench {
 namespace {
@@ -97,7 +98,8 @@ TEST_F(ColourConversion, AFailedReplacementLeavesTheBitmapAsItWas) {
     for (const char* dpi : {"abc", "-1", "1e300"}) {
         window.Set(kDpi, dpi);
         window.Press("图像转换");
-        EXPECT_EQ(FailedCalls().size(), 1u);
+        EXPECT_THAT(Messages(), ElementsAre("“分辨率”须在 1 到 10000 之间！")) << dpi;
+        EXPECT_THAT(FailedCalls(), IsEmpty()) << dpi;
         EXPECT_TRUE(Snapshot() == before) << dpi;
     }
 }
@@ -122,6 +124,39 @@ TEST_F(ColourConversion, VectorColoursAreConvertedOnThePagesAskedFor) {
         EXPECT_EQ(ActivePageNumber(), 2);
         Undo();
     }
+}
+
+TEST_F(ColourConversion, EveryColourThatPrintsGoesOverAndNothingElse) {
+    const ShapePtr pattern =
+        Square(R"("fill": {"pattern": 4, "front": "SPOT,0/0/0/30,Silver,100", "back": "red"})");
+    const ShapePtr words = TwoWords(kPantone);
+    const ShapePtr symbol =
+        Draw(R"({"type": "symbol", "shapes": [{"type": "rectangle", "x": 0, "y": 0, "width": 5, "height": 5,
+                 "fill": "RGB,USER,255,0,0"}]})");
+    const ShapePtr locked = Picture("rgb", R"("locked": true, "name": "photo",)");
+    const ShapePtr master = Doc().MasterPage().AddLayer({"标志"})->shapes.Add(Filled(kPantone));
+    Doc().ActivePage().AddLayer({.name = "旧稿", .visible = false});
+    const ShapePtr hidden = Filled(kPantone);
+    const ToolDriver window = Command("颜色转换");
+    window.Press("全转CMYK");
+
+    EXPECT_THAT(FillOf(pattern), ElementsAre("CMYK,USER,0,0,0,30,0", kRedInks));
+    EXPECT_EQ(words->As<TextBody>()->FormatAt(3).fill->colour.Text(), "CMYK,USER,0,90,76,0,0");
+    EXPECT_THAT(FillOf(symbol->members[0]), ElementsAre(kRedInks));
+    EXPECT_THAT(FillOf(master), ElementsAre("CMYK,USER,0,90,76,0,0"));
+    EXPECT_THAT(FillOf(hidden), ElementsAre(kPantone));
+    const Shapes shapes = Doc().ActivePage().Layers()[0]->shapes.Items();
+    const auto photo =
+        std::ranges::find_if(shapes, [](const ShapePtr& it) { return it->State().name == "photo"; });
+    ASSERT_NE(photo, shapes.end());
+    const ShapePtr picture = *photo;
+    EXPECT_NE(picture, locked);
+    EXPECT_EQ(PixelsOf(picture).mode, ImageMode::Cmyk);
+    EXPECT_TRUE(picture->State().locked);
+
+    window.Press("全转灰色");
+    EXPECT_EQ(words->As<TextBody>()->FormatAt(3).fill->colour.Text().substr(0, 5), "GRAY,");
+    EXPECT_EQ(FillOf(pattern)[0].substr(0, 5), "GRAY,");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The list of the document's colours, and what its buttons do.
 #include "colour/colour_fixture.h"
+#include "model/bitmap.h"
 #include "model/text.h"
 
 namespace workbench {
@@ -91,6 +92,32 @@ TEST_F(DocumentColours, OverprintsTheTickedColoursAndTakesBackOnlyItsOwn) {
     EXPECT_THAT(Overprints(shapes), ElementsAre("", "", "", "f", ""));
 }
 
+TEST_F(DocumentColours, ListsAndChangesTheColoursOfWordsPatternsAndDuotones) {
+    const ShapePtr words = TwoWords("SPOT,0/0/0/30,Silver,100"),
+                   pattern = Square(R"("fill": {"pattern": 4, "front": "RGB,USER,0,0,255", "back": "red"})"),
+                   duotone = Square(R"("pixels": {"mode": "duotone", "width": 1, "height": 1,
+                                       "colour": "GRAY,USER,9", "inks": ["SPOT,0/50/0/0,Pink,100"]})",
+                                    "bitmap");
+    const ToolDriver window = Scan();
+    EXPECT_THAT(Listed(window, kList),
+                testing::UnorderedElementsAre("C:0 M:0 Y:0 K:100", "Silver", "R:0 G:0 B:255",
+                                              "C:0 M:100 Y:100 K:0", "Pink"));
+    window.Press("转为四色");
+    EXPECT_EQ(words->As<TextBody>()->FormatAt(3).fill->colour.Text(), "CMYK,USER,0,0,0,30,0");
+    EXPECT_THAT(FillOf(pattern), ElementsAre(HasSubstr("CMYK,USER"), kRedInks));
+    EXPECT_EQ(duotone->As<BitmapBody>()->pixels->inks.at(0).Text(), "CMYK,USER,0,50,0,0,0");
+}
+
+TEST_F(DocumentColours, AnInkStandsForAllItsTints) {
+    const ShapePtr tint = Filled("SPOT,0/90/76/0,PANTONE 185 C,50");
+    const ToolDriver window = Scan();
+    ASSERT_THAT(Listed(window, kList), ElementsAre("PANTONE 185 C"));
+    window.Tick("叠印填充");
+    window.Press("叠印列表色");
+    EXPECT_THAT(Overprints({tint}), ElementsAre("f"));
+    EXPECT_THAT(Names({tint}), ElementsAre("⟦#f⟧"));
+}
+
 TEST_F(DocumentColours, ItsOverprintOutlastsTheSeparationPreview) {
     const Shapes shapes = {Outlined(kBlack, kBlack)};
     const ToolDriver preview = Command("分色预览"), window = Scan();
@@ -103,20 +130,21 @@ TEST_F(DocumentColours, ItsOverprintOutlastsTheSeparationPreview) {
 
 TEST_F(DocumentColours, PaintsTheSelectionWithTheClickedRowOfTheFilteredList) {
     Gradient({kCyan, "RGB,USER,1,2,3", kRed});
-    const ShapePtr shape = Filled(kBlack);
+    const Shapes shapes = {Filled(kBlack), Filled(kCyan)};
     const ToolDriver window = Scan();
     window.Press("填充选择色");
     EXPECT_THAT(Messages(), ElementsAre("请选择对象！"));
 
     window.Choose(kFilter, "RGB色");
     window.ClickRow(kList, 2);
-    Select(shape);
+    Select(shapes);
     window.Tick(kWidthBox);
     window.Tick("叠印轮廊");
-    window.Press("填充选择色");
-    window.Press("轮廓选择色");
-    EXPECT_EQ(shape->Look(), (Style{Fill::Uniform(Colour::Parse(kRed)), {0.1, Colour::Parse(kRed)}}));
-    EXPECT_THAT(Overprints({shape}), ElementsAre("o"));
+    ExpectOneUndoStep([&] { window.Press("填充选择色"); });
+    ExpectOneUndoStep([&] { window.Press("轮廓选择色"); });
+    for (const ShapePtr& shape : shapes)
+        EXPECT_EQ(shape->Look(), (Style{Fill::Uniform(Colour::Parse(kRed)), {0.1, Colour::Parse(kRed)}}));
+    EXPECT_THAT(Overprints(shapes), ElementsAre("o", "o"));
 }
 
 TEST_F(DocumentColours, AnEmptyListChangesNothing) {

@@ -52,4 +52,64 @@ class Plates(FileTest):
         self.assertInks(self.plates("out.pdf"), 56, 61, Yellow=50)
 
 
+def square(x, **keys):
+    return {"type": "rectangle", "x": x, "y": 10, "width": 8, "height": 8, **keys}
+
+
+def picture(x, mode, **pixels):
+    return square(x, type="bitmap", pixels={"mode": mode, "width": 2, "height": 2, "colour": "RGB,USER,0,128,255", **pixels})
+
+
+# A source of each kind for each ink, and one ink on a hidden layer.
+EVERY_SOURCE = [
+    square(0, fill="SPOT,0/90/76/0,Fill Red,100"),
+    square(10, outline={"width": 1, "colour": "SPOT,0/0/90/0,Line Yellow,50"}),
+    square(20, fill={"fountain": "linear", "stops": ["CMYK,USER,0,0,0,0,0", "SPOT,60/0/0/0,Stop Blue,100"]}),
+    square(30, fill={"pattern": 4, "front": "SPOT,0/50/0/0,Pattern Pink,100", "back": "CMYK,USER,0,0,0,0,0"}),
+    {"type": "text", "x": 40, "y": 12, "size": 24, "fill": "CMYK,USER,0,0,0,100,0",
+     "runs": [{"text": "a"}, {"text": "b", "fill": "SPOT,30/0/60/0,Word Green,100"}]},
+    picture(50, "blackAndWhite"), picture(60, "grey"), picture(70, "rgb"), picture(80, "cmyk"),
+    picture(90, "duotone", inks=["CMYK,USER,0,0,0,100,0", "SPOT,0/0/0/40,Duo Silver,100"]),
+    {"type": "symbol", "shapes": [square(100, fill="SPOT,40/0/0/20,Symbol Teal,100")]},
+    {"type": "dropShadow", "shapes": [square(110, fill="SPOT,0/30/60/10,Shadow Brown,100")]},
+]
+
+
+class EveryColourSource(FileTest):
+    def setUp(self):
+        super().setUp()
+        self.document("sources.cdr", {"width": 130, "height": 30, "layers": [
+            {"name": "图层 1", "shapes": EVERY_SOURCE},
+            {"name": "旧稿", "visible": False, "shapes": [square(0, fill="SPOT,0/0/0/50,Hidden Grey,100")]}]},
+            master={"width": 130, "height": 30, "layers": [
+                {"name": "页眉", "shapes": [square(120, fill="SPOT,80/0/80/0,Master Green,100")]}]})
+
+    def printed(self, pdf):
+        """The inks that leave a mark: Ghostscript separates every process ink, used or not."""
+        return {name for name, plate in self.plates(pdf).items() if min(plate.samples) < 255}
+
+    def listed(self, result):
+        return {PROCESS_NAMES.get(row[-1], row[-1]) for row in result.of("row")}
+
+    def test_the_preview_lists_the_plates_that_print_before_and_after_all_to_cmyk(self):
+        before = self.play("open sources.cdr\ncommand 分色预览\nshow 6002\nclose\nexport before.pdf")
+        self.assertEqual(self.listed(before), self.printed("before.pdf"))
+        self.assertEqual(len(self.printed("before.pdf") - PROCESS), 9)
+
+        after = self.play("""open sources.cdr
+            command 颜色转换
+            press 全转CMYK
+            close
+            command 分色预览
+            show 6002
+            show 6004
+            close
+            export after.pdf""")
+        self.assertEqual(self.listed(after), self.printed("after.pdf"))
+        self.assertEqual(self.printed("after.pdf"), PROCESS)
+        self.assertEqual(after.of("text"), [["文件色：4C  共4色"]])
+
+
+PROCESS_NAMES = {"青色": "Cyan", "品红": "Magenta", "黄色": "Yellow", "黑色": "Black"}
+
 unittest.main()

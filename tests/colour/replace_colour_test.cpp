@@ -74,6 +74,9 @@ TEST_F(ReplaceColour, KeepsToTheScope) {
     Doc().ActivePage().AddLayer({"top"});
     shapes.push_back(Filled(kRed));
     shapes.push_back(Filled(kRed));
+    // It prints on every page.
+    const ShapePtr master = Doc().MasterPage().AddLayer({"页眉"})->shapes.Add(Filled(kRed));
+    Doc().ActivePage().ActivateLayer(*Doc().ActivePage().Layers().back());
     size_t untouched = 0;
     for (const char* scope : {"整个文档", "当前页面", "活跃图层", "当前选择"}) {
         window.Choose(4187, scope);
@@ -81,6 +84,7 @@ TEST_F(ReplaceColour, KeepsToTheScope) {
         Replace(kRed, kCyan);
         for (size_t i = 0; i < shapes.size(); ++i)
             EXPECT_EQ(FillOf(shapes[i])[0], i < untouched ? kRed : kCyan) << scope;
+        EXPECT_EQ(FillOf(master)[0], untouched < 2 ? kCyan : kRed) << scope;
         EXPECT_EQ(ActivePageNumber(), 2);
         Undo();
         ++untouched;
@@ -130,6 +134,30 @@ TEST_F(ReplaceColour, ColoursComeFromThePickerTheDrawingOrTheList) {
     window.RightClickRow(kList, 1);
     EXPECT_EQ(Shown(kFindSwatch), RGB(255, 0, 0));
     EXPECT_THAT(window.Text(kNewCaption), HasSubstr("C:100"));
+}
+
+TEST_F(ReplaceColour, AnInkFromTheListTakesEachTintAndTheColoursOfWordsAndPatterns) {
+    const ShapePtr tint = Filled("SPOT,0/90/76/0,PANTONE 185 C,40"), solid = Filled(kPantone),
+                   words = TwoWords("RGB,USER,0,0,255"),
+                   pattern = Square(R"("fill": {"pattern": 4, "front": "RGB,USER,0,0,255", "back": "red"})");
+    window.Press("获取文件颜色");
+    const Texts listed = Listed(window, kList);
+    EXPECT_THAT(listed, testing::UnorderedElementsAre("PANTONE 185 C", "C:0 M:0 Y:0 K:100", "R:0 G:0 B:255",
+                                                      "C:0 M:100 Y:100 K:0"));
+    const auto row = [&](const std::string& name) {
+        return int(std::ranges::find(listed, name) - listed.begin()) + 1;
+    };
+    window.ClickRow(kList, row("PANTONE 185 C"));
+    Pick(kNewSwatch, "SPOT,0/0/90/0,Gold,100");
+    window.Press("替换颜色");
+    EXPECT_THAT(FillOf(tint), ElementsAre("SPOT,0/0/90/0,Gold,40"));
+    EXPECT_THAT(FillOf(solid), ElementsAre("SPOT,0/0/90/0,Gold,100"));
+
+    window.ClickRow(kList, row("R:0 G:0 B:255"));
+    Pick(kNewSwatch, kCyan);
+    window.Press("替换颜色");
+    EXPECT_EQ(words->As<TextBody>()->FormatAt(3).fill->colour.Text(), kCyan);
+    EXPECT_THAT(FillOf(pattern), ElementsAre(kCyan, kRedInks));
 }
 
 TEST_F(ReplaceColour, SwapsAndRemembersTheLastFivePairs) {

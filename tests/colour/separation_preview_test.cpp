@@ -134,6 +134,70 @@ TEST_F(SeparationPreview, BlackOverprintsWhileItIsOpenAndTheArtworkEndsAsItWas) 
     }
 }
 
+TEST_F(SeparationPreview, ListsEveryInkThatPrintsAndNoOther) {
+    Filled(kCyan);
+    Draw(R"({"type": "symbol", "shapes": [{"type": "rectangle", "x": 0, "y": 0, "width": 5, "height": 5,
+             "fill": "SPOT,0/90/76/0,PANTONE 185 C,100"}]})");
+    Draw(R"({"type": "dropShadow", "shapes": [{"type": "rectangle", "x": 0, "y": 0, "width": 5, "height": 5,
+             "fill": "SPOT,0/0/0/30,Silver,60"}]})");
+    Square(R"("pixels": {"mode": "duotone", "width": 1, "height": 1, "colour": "GRAY,USER,9",
+              "inks": ["CMYK,USER,0,0,0,100,0", "SPOT,0/50/0/0,Pink,100"]})",
+           "bitmap");
+    Filled("SPOT,0/0/0/100,Black,100");
+    // An outline without width prints nothing.
+    Square(R"("outline": {"width": 0, "colour": "SPOT,0/0/50/0,Ghost,100"})");
+    Doc().MasterPage().AddLayer({"标志"})->shapes.Add(Filled("SPOT,0/20/100/0,Gold,100"));
+    Doc().ActivePage().AddLayer({.name = "旧稿", .visible = false});
+    Filled("SPOT,100/0/0/0,Old,100");
+    Doc().ActivePage().AddLayer({.name = "说明", .printable = false});
+    Filled("SPOT,100/0/0/0,Note,100");
+
+    const ToolDriver window = Open();
+    const Texts listed = Listed(window, kList);
+    ASSERT_EQ(listed.size(), 6u);
+    EXPECT_THAT(Texts(listed.begin(), listed.begin() + 2), ElementsAre("青色", "黑色"));
+    EXPECT_THAT(Texts(listed.begin() + 2, listed.end()),
+                testing::UnorderedElementsAre("PANTONE 185 C", "Silver", "Pink", "Gold"));
+    EXPECT_EQ(window.Text(kSummary), "文件色：2C + 4S  共6色");
+}
+
+TEST_F(SeparationPreview, LeavesNothingOfItselfToUndoOrRedo) {
+    const ShapePtr logo = Filled(kBlack);
+    Filled(kPantone);
+    Doc().history.EndStep();
+    const size_t steps = Doc().history.UndoSteps();
+    const std::string original = Snapshot();
+    logo->Set(&ShapeState::name, std::string("logo"));
+    Doc().history.EndStep();
+    const std::string changed = Snapshot();
+
+    const ToolDriver window = Open();
+    window.ClickRow(kList, 1);
+    window.Untick("黑色叠印");
+    window.Tick("黑色叠印");
+    window.Press("刷新");
+    window.ClickRow(kList, 2);
+    window.Close();
+    EXPECT_TRUE(Snapshot() == changed);
+    EXPECT_FALSE(Doc().history.CanRedo());
+    Doc().Undo();
+    EXPECT_TRUE(Snapshot() == original);
+    EXPECT_EQ(Doc().history.UndoSteps(), steps);
+    Doc().Redo();
+    EXPECT_TRUE(Snapshot() == changed);
+    EXPECT_FALSE(Doc().history.CanRedo());
+}
+
+TEST_F(SeparationPreview, SeesTheWholePageWhileAContainerIsEdited) {
+    const ShapePtr container = Clip(Filled(kCyan), {Filled("SPOT,0/0/0/30,Silver,100")});
+    Filled(kPantone);
+    Doc().ActivePage().BeginEditing(*container);
+    EXPECT_THAT(Listed(Open(), kList), testing::UnorderedElementsAre("青色", "PANTONE 185 C", "Silver"));
+    Doc().ActivePage().BeginEditing(*container);
+    EXPECT_THAT(Listed(Command("文档颜色").Press("获取"), 4199),
+                testing::UnorderedElementsAre("C:100 M:0 Y:0 K:0", "PANTONE 185 C", "Silver"));
+}
+
 TEST_F(SeparationPreview, TheBoxSwitchesEveryPageAndIsRemembered) {
     const Shapes first = {Filled(kBlack, "title")};
     AddPage();

@@ -42,7 +42,8 @@ std::vector<SweptTool> ListTools() {
           "page 2; select code; @ => press OLE条码"}},
         {"分色预览",
          {"", "=> @", "@ => untick 黑色叠印", "@; untick 黑色叠印 => tick 黑色叠印", "@ => row 6002 1",
-          "@ => close"}},
+          // Closing takes back the preview's own steps, so it is judged from before the opening.
+          "=> command 分色预览\nclose"}},
         {"角线功能",
          {"select card; @; set 6111 2; set 6113 1; set 6119 3; tick 加角线; tick K; tick 咬口",
           "select card window; @; set 6111 2; set 6113 1; untick 加角线"}},
