@@ -55,6 +55,12 @@ TEST_F(DieLineImposition, PlacesTheCopiesColumnByColumn) {
         {"平口箱 4396=2", {-20, -25, -20, 240}, 480},
         {"平口箱 复盖 4396=2 修位 -外尺寸", {-20, -25, -20, 267}, 479},
         {"平口箱 上下全平 复盖 4396=3 修位", {-20, -50, -20, 264, -20, 598}, 480},
+        // Dust flaps deeper than lid and tuck allow for: rows nest only until the flaps keep the gap.
+        {"错位 4396=2 4397=0 4421=15", {-20, -45, -20, 215}, 480},
+        {"上下双插 4396=2 4419=50", {-20, -70, -20, 245}, 480},
+        // Full flaps of card nest by its caliper, and not at all when no row is turned.
+        {"平口箱 上下全平 复盖 4396=2 修位 350G卡纸 顺拼", {-20, -50, -20, 285}, 480},
+        {"平口箱 上下全平 复盖 4396=2 4397=0 修位 350G卡纸 反扣", {-20, -50, -50, 259.5}, 480},
     };
     for (const auto& [words, corners, step] : cases) {
         ResetControls();
