@@ -129,12 +129,45 @@ TEST_F(DieLine, ASlitIsACutThatIsOpenTowardsItsTuck) {
     }
 }
 
-TEST_F(DieLine, NoPieceIsLeftOverOfSplitTabsOrOfASlotThatItsTabCovers) {
-    for (const auto& [words, count] :
-         {std::pair("4409=400", 13u), {"上插下平 4409=400", 13u}, {"4409=130 复盖 -提手 双扣", 19u}}) {
+TEST_F(DieLine, NoPieceIsLeftOverOfSplitTabs) {
+    for (const auto& [words, count] : {std::pair("4409=400", 13u), {"上插下平 4409=400", 13u}}) {
         ResetControls();
         Choose(words);
         EXPECT_EQ(Generate().size(), count) << words;
+    }
+}
+
+TEST_F(DieLine, RefusesLocksAndAHandleThatWouldCutIntoEachOther) {
+    constexpr char kLocks[] = "锁扣放不进插舌，请检查锁扣 W、位置和插口大小！",
+                   kTooSmall[] = "盒盖放不下提手（110 x 20mm），请取消提手！",
+                   kOnLocks[] = "提手会切到锁扣或手指位，请取消提手或减小锁扣 H！";
+    const std::pair<const char*, const char*> cases[] = {
+        // A cover's tucks of 位置, slits of 锁扣 W + 2, and under the cover's hole the strap slots.
+        {"复盖 -提手 双扣 4409=121", kLocks},
+        {"复盖 -提手 双扣 4409=169", kLocks},
+        {"复盖 -提手 双扣 4409=170", nullptr},
+        {"加保险扣 4425=179", kLocks},
+        {"加保险扣 双扣 4408=1", kLocks},
+        {"复盖 4409=110", kTooSmall},
+        {"复盖 4409=111", nullptr},
+        {"复盖 4417=20", kTooSmall},
+        {"复盖 双扣", kOnLocks},
+        {"平口箱 复盖 双扣", kOnLocks},
+        {"复盖 双扣 4417=80", nullptr},
+        {"复盖 加手指位 4417=34", kOnLocks},
+        {"复盖 加手指位 4417=35", nullptr},
+    };
+    for (const auto& [words, refusal] : cases) {
+        ResetControls();
+        Choose(words);
+        if (!refusal) {
+            EXPECT_THAT(Generate(), Not(IsEmpty())) << words;
+            Undo();
+            continue;
+        }
+        window.Press(kGenerate);
+        EXPECT_THAT(Messages(), ElementsAre(refusal)) << words;
+        EXPECT_THAT(PageShapes(), IsEmpty()) << words;
     }
 }
 
@@ -186,8 +219,11 @@ TEST_F(DieLine, SenselessDimensionsLeaveTheArtworkAndTheHostAlone) {
             SetWindowTextA(window.Find(id), usual.c_str());
         }
     }
-    // Only the two counts are refused; the host may fail to draw the rest.
-    EXPECT_EQ(Messages().size(), 3u * 2 * 2);
+    // Besides the two counts, only locks and handles that do not fit are refused; the host may fail to draw
+    // the rest.
+    const Texts messages = Messages();
+    EXPECT_EQ(std::ranges::count(messages, "拼版数量过多，请检查左右、上下的个数！"), 3 * 2 * 2);
+    EXPECT_THAT(messages, Each(AnyOf(HasSubstr("拼版数量"), HasSubstr("锁扣"), HasSubstr("提手"))));
     FailedCalls();
 }
 

@@ -78,7 +78,7 @@ TEST_F(DieLineImposition, PlacesTheCopiesColumnByColumn) {
 }
 
 TEST_F(DieLineImposition, CopiesStayWholeAndClearOfEachOther) {
-    for (const char* carton : {"", "加保险扣", "4420=120", "上插下平 复盖 -加保险扣", "复盖 复插 双扣",
+    for (const char* carton : {"", "加保险扣", "4420=120", "上插下平 复盖 -加保险扣", "复盖 复插 双扣 -提手",
                                "平口箱 复盖", "平口箱 上下全平 复盖", "平口箱 上下全平 复盖 复插"}) {
         ResetControls();
         Choose(std::string(carton) + " 双坑 自动拼版 4396=3 4397=2 4395=0");
