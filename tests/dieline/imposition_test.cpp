@@ -5,27 +5,6 @@ namespace {
 
 using DieLineImposition = DieLineTest;
 
-// Whether a corner of one piece, or the middle of one of its sides, lies well inside the other.
-bool CutsInto(const Shape& piece, const Shape& other) {
-    if (!piece.Bounds().Overlaps(other.Bounds())) return false;
-    const Path area = other.Contours();
-    for (const Subpath& subpath : piece.Contours().subpaths)
-        for (size_t i = 0; i < subpath.SegmentCount(); ++i)
-            for (const Point point : {subpath.SegmentAt(i).start, subpath.SegmentAt(i).At(0.5)})
-                if (area.Encloses(point) && area.DistanceTo(point) > kDieTolerance) return true;
-    return false;
-}
-
-int Collisions(const Shapes& copies) {
-    int count = 0;
-    for (const ShapePtr& copy : copies)
-        for (const ShapePtr& other : copies)
-            if (copy != other && copy->Bounds().Overlaps(other->Bounds()))
-                for (const ShapePtr& piece : copy->members)
-                    for (const ShapePtr& otherPiece : other->members) count += CutsInto(*piece, *otherPiece);
-    return count;
-}
-
 // The glue flap and the four panels: what a line through the middle of the walls crosses, from the left.
 std::vector<Box> WallsOf(const Shape& copy) {
     std::vector<Box> walls;
