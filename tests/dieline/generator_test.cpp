@@ -219,11 +219,13 @@ TEST_F(DieLine, SenselessDimensionsLeaveTheArtworkAndTheHostAlone) {
             SetWindowTextA(window.Find(id), usual.c_str());
         }
     }
-    // Besides the two counts, only locks and handles that do not fit are refused; the host may fail to draw
-    // the rest.
-    const Texts messages = Messages();
-    EXPECT_EQ(std::ranges::count(messages, "拼版数量过多，请检查左右、上下的个数！"), 3 * 2 * 2);
-    EXPECT_THAT(messages, Each(AnyOf(HasSubstr("拼版数量"), HasSubstr("锁扣"), HasSubstr("提手"))));
+    // The counts are refused by the imposition; a side of no length and any length beyond the largest page,
+    // by the window; locks and a handle that would cut into each other, before anything is drawn. The host
+    // may fail to draw the rest.
+    for (const std::string& message : Messages())
+        EXPECT_THAT(message, AnyOf("拼版数量过多，请检查左右、上下的个数！", HasSubstr("”须在"),
+                                   HasSubstr("锁扣"), HasSubstr("提手")))
+            << message;
     FailedCalls();
 }
 
