@@ -51,7 +51,7 @@ struct Corrections {
 // clang-format off
 //                                       panel 1  2 and 4  panel 3  glue     off 4  off lid
 constexpr Corrections kTuckBothEnds   = {{{0, 1}, {0,  0}, {-1, 0}, {0,  0}, 0,     0},
-                                         {{1, 0}, {1, -1}, {0, -1}, {1,  0}, 1,     0}};
+                                         {{1, 0}, {1, -1}, {0, -1}, {1, -1}, 1,     0}};
 constexpr Corrections kTuckTop        = {{{0, 1}, {0,  0}, {0,  0}, {0,  0}, 0,     2},
                                          {{0, 0}, {0, -1}, {0, -1}, {0, -1}, 1,     2}};
 constexpr Corrections kHalfFlaps      = {{{0, 2}, {1,  1}, {0,  2}, {1,  1}, 1,     0},

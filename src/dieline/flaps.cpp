@@ -48,7 +48,9 @@ FlapOutline DustFlap(const Carton& box, double panelWidth, double inset) {
 FlapOutline BottomSideFlap(const Carton& box, double panelWidth) {
     const double margin = TabMargin(box);
     const double depth = box.bottomTabDepth + std::min(margin, box.width / 2);
-    const double hook = box.width / 2 - (box.structure == Structure::FlatBottom ? box.bottomTabDepth : 0);
+    // On a slim carton the eased end of the hook would run past the panel's side.
+    const double hook =
+        std::max(kEase, box.width / 2 - (box.structure == Structure::FlatBottom ? box.bottomTabDepth : 0));
     const Point tip{hook, depth - kEase};
     return {{{0, depth}},     {{0, 0}}, {{panelWidth, 0}},
             {{hook, margin}}, {tip},    Eased(tip, {hook, depth}, {hook - kEase, depth})};

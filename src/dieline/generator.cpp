@@ -2,7 +2,7 @@
 
 #include "core/frame.h"
 #include "core/messages.h"
-#include "dieline/drawing.h"
+#include "dieline/lids.h"
 
 namespace brisel {
 namespace {
@@ -38,7 +38,9 @@ IVGShape DrawInBatch(const Carton& box, const std::optional<DieLineLayout>& layo
 void GenerateDieLine(const DieLineParameters& parameters, const std::optional<DieLineLayout>& layout) {
     if (layout && layout->Copies() > kMostCopies)
         return ShowMessage(L"拼版数量过多，请检查左右、上下的个数！");
-    DrawInBatch(Carton(parameters), layout).Select();
+    const Carton box(parameters);
+    if (const wchar_t* why = WhyLocksDoNotFit(box)) return ShowMessage(why);
+    DrawInBatch(box, layout).Select();
 }
 
 }  // namespace brisel

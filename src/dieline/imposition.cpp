@@ -1,5 +1,6 @@
 #include "dieline/imposition.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "dieline/drawing.h"
@@ -24,14 +25,34 @@ double Reach(const Carton& box) {
     return lidAndTuck - (box.safetyLock ? box.lockDepth : 0);
 }
 
+// How far the flaps on panels 2 and 4 stand out at the top.
+double SideFlapDepth(const Carton& box) {
+    if (!box.Slotted()) return box.dustFlapDepth;
+    const bool full = box.structure == Structure::FullFlaps || (box.cover && !box.Simple());
+    return full ? box.width : box.width / 2;
+}
+
 // Where each row of a column goes.
 class Rows {
 public:
-    Rows(const Carton& box, const DieLineLayout& layout, double height)
+    // The blank's height, and where its top stands.
+    Rows(const Carton& box, const DieLineLayout& layout, double height, double top)
         : box_(box), arrangement_(layout.arrangement), pitch_(height + layout.gapDown) {
-        if (box.Corrected() && box.cover && box.structure == Structure::FullFlaps) pitch_ -= 1;
-        // With a lid at each end, the rows nest without turning.
-        if (box.structure == Structure::TuckBothEnds) arrangement_ = Arrangement::Straight;
+        if (box.structure == Structure::TuckBothEnds) {
+            // With a lid at each end, the rows nest without turning, as far as the dust flaps of one row and
+            // those of the next, which meet head on, let them.
+            arrangement_ = Arrangement::Straight;
+            const double flaps = box.panel2.height + 2 * box.dustFlapDepth;
+            step_ = pitch_ - std::min(Reach(box), height - flaps);
+            return;
+        }
+        if (arrangement_ == Arrangement::Straight) return;
+        // Turned rows meet top to top, and so do the flaps on their panels 2 and 4.
+        const double aboveFlaps = top - (box.panel2.Top() + SideFlapDepth(box));
+        nesting_ = std::min(Reach(box) + CaliperCorrection(box), 2 * aboveFlaps);
+        // Their bottoms meet too. A slotted carton's full flaps under panels 1 and 3 stand a caliper apart,
+        // and so nest by that much.
+        if (box.Corrected() && box.cover && box.structure == Structure::FullFlaps) pitch_ -= box.caliper;
     }
 
     bool Turned(int row) const { return arrangement_ != Arrangement::Straight && row % 2 == 1; }
@@ -47,16 +68,16 @@ private:
     }
 
     double Rise(int row) const {
-        if (box_.structure == Structure::TuckBothEnds)
-            return row * (pitch_ - Reach(box_)) - 2 * CaliperCorrection(box_);
-        if (arrangement_ == Arrangement::Straight) return row * pitch_;
+        if (box_.structure == Structure::TuckBothEnds) return row * step_ - 2 * CaliperCorrection(box_);
         const int turnedSoFar = (row + 1) / 2;
-        return row * pitch_ - turnedSoFar * (Reach(box_) + CaliperCorrection(box_));
+        return row * pitch_ - turnedSoFar * nesting_;
     }
 
     const Carton& box_;
     Arrangement arrangement_;
     double pitch_;
+    // From one row to the next with a lid at each end; how much each turned row reaches into the row below.
+    double step_ = 0, nesting_ = 0;
 };
 
 // The glue flap goes to the right of panel 3, and panel 4 with its flaps to the left of panel 1.
@@ -75,7 +96,7 @@ void SwapEnds(const IVGShape& copy, const Carton& box) {
 
 IVGShape ImposeDieLine(const IVGShape& dieLine, const Carton& box, const DieLineLayout& layout) {
     const double columnPitch = dieLine.get_Width() + layout.gapAcross;
-    const Rows rows(box, layout, dieLine.get_Height());
+    const Rows rows(box, layout, dieLine.get_Height(), dieLine.get_TopY());
     const IVGShapeRange copies = HostApp.CreateShapeRange();
     copies.Add(dieLine);
     for (int made = 1; made < layout.Copies(); ++made) copies.Add(dieLine.Duplicate());

@@ -1,5 +1,9 @@
 #include "dieline/lids.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 namespace brisel {
 namespace {
 
@@ -72,14 +76,81 @@ void CutLockSlit(const DieLineDrawing& drawing, const Fold& base, double centre,
 }
 
 // A hole in the cover, and in the lid under it two slots that hold the ends of a carrying strap.
+constexpr double kHandleLength = 110, kHandleWidth = 20, kBar = 8;
+
+std::array<double, 2> BarCentres(const Carton& box) {
+    const double centre = box.length / 2, apart = (kHandleLength - kBar) / 2;
+    return {centre - apart, centre + apart};
+}
+
 void DrawHandle(const DieLineDrawing& drawing, const Fold& coverMiddle, const Fold& innerMiddle) {
-    constexpr double kLength = 110, kWidth = 20, kBar = 8;
     constexpr int kCorner = 5;
-    const double centre = drawing.box.length / 2;
-    const auto across = [](const Fold& middle) { return middle.Beyond(-kWidth / 2).Flap(kWidth); };
-    drawing.Rectangle(across(coverMiddle.Around(centre, kLength)), {kCorner, kCorner, kCorner, kCorner});
-    for (const double side : {-1, 1})
-        drawing.Rectangle(across(innerMiddle.Around(centre + side * (kLength - kBar) / 2, kBar)));
+    const auto across = [](const Fold& middle) {
+        return middle.Beyond(-kHandleWidth / 2).Flap(kHandleWidth);
+    };
+    drawing.Rectangle(across(coverMiddle.Around(drawing.box.length / 2, kHandleLength)),
+                      {kCorner, kCorner, kCorner, kCorner});
+    for (const double centre : BarCentres(drawing.box))
+        drawing.Rectangle(across(innerMiddle.Around(centre, kBar)));
+}
+
+bool DrawsCover(const Carton& box) { return box.cover && box.structure != Structure::TuckBothEnds; }
+
+// The lid under the cover. A slotted carton's keeps its full depth unless a tuck has to clear the wall.
+double InnerLidDepth(const Carton& box) {
+    return box.Slotted() && !box.secondTuck ? box.width : box.innerLidDepth;
+}
+
+// How far beyond the inner lid's fold a cover's lock tab has its middle. A slotted carton's is centred on its
+// slot.
+double TabRise(const Carton& box) { return box.Slotted() ? box.slitHeight / 2 : 0; }
+
+// A stretch across a panel, from its left side.
+struct Span {
+    bool Within(const Span& other) const { return left > other.left && right < other.right; }
+    bool Meets(const Span& other) const { return left <= other.right && other.left <= right; }
+    double left, right;
+};
+
+Span Around(double centre, double width) { return {centre - width / 2, centre + width / 2}; }
+
+// Each slit leaves board of its tuck on both sides, and two slits do not run into each other.
+bool SlitsFit(const Carton& box) {
+    const bool cover = DrawsCover(box);
+    const std::vector<double> centres = box.LockCentres(cover ? box.narrowTuckWidth : box.lockWidth);
+    std::optional<Span> before;
+    for (const double centre : centres) {
+        const Span slit = Around(centre, box.lockWidth + 2 * kPlay);
+        const Span tuck =
+            cover ? Around(centre, box.narrowTuckWidth) : Span{box.caliper, box.length - box.caliper};
+        if (!slit.Within(tuck) || (before && before->Meets(slit))) return false;
+        before = slit;
+    }
+    return true;
+}
+
+// The hole and the strap slots stay on their lids and clear of the locks: of the finger notches under the
+// slits at the cover's fold, and of the tabs and slots at the inner lid's.
+const wchar_t* WhyNoHandle(const Carton& box) {
+    const double notch = box.fingerNotch && !box.Simple() ? kNotchRadius : 0;
+    const double innerDepth = InnerLidDepth(box), barsFrom = (innerDepth - kHandleWidth) / 2;
+    const Span hole = Around(box.length / 2, kHandleLength);
+    if (!hole.Within({0, box.length}) || box.width <= kHandleWidth || innerDepth <= kHandleWidth)
+        return L"盒盖放不下提手（110 x 20mm），请取消提手！";
+    // Whether a strap slot comes within `reach` of the inner lid's fold over that stretch.
+    const auto reaches = [&](double centre, double width, double reach) {
+        return barsFrom <= reach && std::ranges::any_of(BarCentres(box), [&](double bar) {
+                   return Around(bar, kBar).Meets(Around(centre, width));
+               });
+    };
+    for (const double centre : box.LockCentres(box.narrowTuckWidth)) {
+        const bool onNotch =
+            hole.Meets(Around(centre, 2 * notch)) && (box.width + kHandleWidth) / 2 >= box.width - notch;
+        if (onNotch || reaches(centre, box.lockWidth, TabRise(box) + box.lockDepth) ||
+            reaches(centre, box.narrowTuckWidth + 2 * kPlay, box.slitHeight))
+            return L"提手会切到锁扣或手指位，请取消提手或减小锁扣 H！";
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -100,14 +171,12 @@ void DrawTuckLid(const DieLineDrawing& drawing, const Fold& hinge, const Fold& m
 void DrawCover(const DieLineDrawing& drawing) {
     const Carton& box = drawing.box;
     const Fold hinge = TopOf(box.panel1), crease = hinge.Beyond(box.width), mouth = TopOf(box.panel3);
-    // A slotted carton's inner lid keeps its full depth unless a tuck has to clear the wall, and its tabs are
-    // centred on their slots.
-    const double innerDepth = box.Slotted() ? box.width : box.innerLidDepth;
-    const Fold tabMiddle = mouth.Beyond(box.Slotted() ? box.slitHeight / 2 : 0);
+    const double innerDepth = InnerLidDepth(box);
+    const Fold tabMiddle = mouth.Beyond(TabRise(box));
 
     IVGShape lid = drawing.Flap(hinge, box.width);
-    drawing.Flap(mouth, box.secondTuck ? box.innerLidDepth : innerDepth);
-    if (box.secondTuck) drawing.Flap(mouth.Beyond(box.innerLidDepth), box.tuckDepth, Rounding::Tuck);
+    drawing.Flap(mouth, innerDepth);
+    if (box.secondTuck) drawing.Flap(mouth.Beyond(innerDepth), box.tuckDepth, Rounding::Tuck);
     if (box.handle) DrawHandle(drawing, hinge.Beyond(box.width / 2), mouth.Beyond(innerDepth / 2));
 
     for (const double centre : box.LockCentres(box.narrowTuckWidth)) {
@@ -118,6 +187,12 @@ void DrawCover(const DieLineDrawing& drawing) {
         drawing.Trim(slot, DrawLockTab(drawing, tabMiddle, centre));
         CutLockSlit(drawing, crease, centre, lid, tuck);
     }
+}
+
+const wchar_t* WhyLocksDoNotFit(const Carton& box) {
+    if ((box.safetyLock || DrawsCover(box)) && !SlitsFit(box))
+        return L"锁扣放不进插舌，请检查锁扣 W、位置和插口大小！";
+    return DrawsCover(box) && box.handle ? WhyNoHandle(box) : nullptr;
 }
 
 }  // namespace brisel

@@ -12,4 +12,7 @@ void DrawTuckLid(const DieLineDrawing& drawing, const Fold& hinge, const Fold& m
 // the inner lid's fold.
 void DrawCover(const DieLineDrawing& drawing);
 
+// Why the safety locks, or the cover's locks and handle, cannot be cut on this carton; nothing when they can.
+const wchar_t* WhyLocksDoNotFit(const Carton& box);
+
 }  // namespace brisel

@@ -76,4 +76,113 @@ bool Near(const Box& a, const Box& b) {
     return Near(a.left, b.left) && Near(a.bottom, b.bottom) && Near(a.right, b.right) && Near(a.top, b.top);
 }
 
+std::vector<KnifeLine> KnifeLinesOf(const Shape& piece) {
+    std::vector<KnifeLine> lines;
+    const Point corner = piece.InDocument()->ActivePage().LowerLeft();
+    for (const Subpath& subpath : piece.Contours().subpaths) {
+        KnifeLine& line = lines.emplace_back(subpath.Flattened(kDieTolerance));
+        for (Point& point : line) point = point - corner;
+    }
+    return lines;
+}
+
+namespace {
+
+// How far p stands to the left of the line through a and b.
+double Side(Point a, Point b, Point p) { return Cross(b - a, p - a) / Distance(a, b); }
+
+// Closer than this is touching. Shaping leaves the corners of its results that little off.
+constexpr double kTouch = 0.001;
+
+bool Apart(double s, double t) { return (s > kTouch && t < -kTouch) || (s < -kTouch && t > kTouch); }
+
+std::optional<Point> CrossingOf(Point a, Point b, Point c, Point d) {
+    if (std::max(a.x, b.x) < std::min(c.x, d.x) || std::max(c.x, d.x) < std::min(a.x, b.x) ||
+        std::max(a.y, b.y) < std::min(c.y, d.y) || std::max(c.y, d.y) < std::min(a.y, b.y))
+        return {};
+    if (Distance(a, b) < kTouch || Distance(c, d) < kTouch) return {};
+    const double sa = Side(c, d, a), sb = Side(c, d, b);
+    if (!Apart(sa, sb) || !Apart(Side(a, b, c), Side(a, b, d))) return {};
+    const double along = sa / (sa - sb);
+    return Point{a.x + (b.x - a.x) * along, a.y + (b.y - a.y) * along};
+}
+
+Box ExtentOf(const KnifeLine& line) {
+    Box box;
+    for (const Point point : line) box.Add(point);
+    return box;
+}
+
+}  // namespace
+
+std::vector<Crossing> Crossings(const KnifeLine& a, const KnifeLine& b) {
+    std::vector<Crossing> found;
+    if (!ExtentOf(a).Grown(kTouch).Overlaps(ExtentOf(b))) return found;
+    for (size_t i = 1; i < a.size(); ++i)
+        for (size_t j = 1; j < b.size(); ++j)
+            if (const auto at = CrossingOf(a[i - 1], a[i], b[j - 1], b[j]))
+                found.push_back(
+                    {*at,
+                     {std::abs(a[i].x - a[i - 1].x) < kTouch, std::abs(b[j].x - b[j - 1].x) < kTouch},
+                     {std::abs(a[i].y - a[i - 1].y) < kTouch, std::abs(b[j].y - b[j - 1].y) < kTouch}});
+    return found;
+}
+
+std::vector<Point> SelfCrossings(const KnifeLine& line) {
+    std::vector<Point> found;
+    const size_t segments = line.size() - 1;
+    for (size_t i = 0; i < segments; ++i)
+        for (size_t j = i + 2; j < segments; ++j)
+            if (i > 0 || j + 1 < segments || Distance(line.front(), line.back()) > kTouch)
+                if (const auto at = CrossingOf(line[i], line[i + 1], line[j], line[j + 1]))
+                    found.push_back(*at);
+    return found;
+}
+
+namespace {
+
+// Whether a corner of one piece, or the middle of one of its sides, lies well inside the other.
+bool CutsInto(const Shape& piece, const Shape& other) {
+    const Path area = other.Contours();
+    const Box within = other.Bounds();
+    for (const Subpath& subpath : piece.Contours().subpaths)
+        for (size_t i = 0; i < subpath.SegmentCount(); ++i)
+            for (const Point point : {subpath.SegmentAt(i).start, subpath.SegmentAt(i).At(0.5)})
+                if (within.Contains(point) && area.Encloses(point) && area.DistanceTo(point) > kDieTolerance)
+                    return true;
+    return false;
+}
+
+struct Cut {
+    const Shape* piece;
+    std::vector<KnifeLine> lines;
+};
+
+bool Collide(const Cut& cut, const Cut& other) {
+    if (!cut.piece->Bounds().Overlaps(other.piece->Bounds())) return false;
+    if (CutsInto(*cut.piece, *other.piece) || CutsInto(*other.piece, *cut.piece)) return true;
+    for (const KnifeLine& line : cut.lines)
+        for (const KnifeLine& otherLine : other.lines)
+            if (!Crossings(line, otherLine).empty()) return true;
+    return false;
+}
+
+}  // namespace
+
+int Collisions(const Shapes& copies) {
+    std::vector<std::vector<Cut>> cuts;
+    for (const ShapePtr& copy : copies) {
+        cuts.emplace_back();
+        for (const ShapePtr& piece : copy->members)
+            cuts.back().push_back({piece.get(), KnifeLinesOf(*piece)});
+    }
+    int count = 0;
+    for (size_t i = 0; i < copies.size(); ++i)
+        for (size_t j = i + 1; j < copies.size(); ++j)
+            if (copies[i]->Bounds().Overlaps(copies[j]->Bounds()))
+                for (const Cut& cut : cuts[i])
+                    for (const Cut& other : cuts[j]) count += Collide(cut, other);
+    return count;
+}
+
 }  // namespace workbench

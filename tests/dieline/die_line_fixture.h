@@ -62,4 +62,19 @@ std::vector<Point> NodesOf(const Shape& piece);
 bool Near(double a, double b);
 bool Near(const Box& a, const Box& b);
 
+// Where the knife runs along one outline of a piece, curves in short straight steps.
+using KnifeLine = std::vector<Point>;
+std::vector<KnifeLine> KnifeLinesOf(const Shape& piece);
+// Where one line cuts through the other. Meeting at a point, touching and running along each other are not
+// crossing.
+struct Crossing {
+    Point at;
+    // Whether the first line, and the second, runs straight up, or straight across, where they cross.
+    std::array<bool, 2> upright, level;
+};
+std::vector<Crossing> Crossings(const KnifeLine& a, const KnifeLine& b);
+std::vector<Point> SelfCrossings(const KnifeLine& line);
+// Pieces of different copies that cross or lie one within the other.
+int Collisions(const Shapes& copies);
+
 }  // namespace workbench

@@ -50,6 +50,7 @@ TEST_F(DieLine, PiecesHaveTheirOutlines) {
             {"plain flap", {0, -35, 180, 0}, "0,-35 180,-35"},
             {"side flap on 4", {410, -35, 460, 0}, "425,-25 425,-33 423,-35"}}},
         {"上下双插 修位", {
+            {"glue flap", {-20, 1, 0, 209}, "-20,6 0,1 0,209 -20,204"},
             {"dust flap on 4", {411, 209, 459, 244}, "411,218 456,212 459,209"},
             {"dust flap under 2", {181, -34, 230, 1}, "181,-8 226,-2"},
             {"dust flap under 4", {410, -34, 458, 1}, "458,-8 413,-2"},
@@ -65,6 +66,8 @@ TEST_F(DieLine, PiecesHaveTheirOutlines) {
             {"tuck", {1, 259, 179, 280}, "69,260 111,260"}}},
         {"4417=35", {{"dust flap", {180, 210, 214, 228}, "214,215 211.3,217.7 184,212.7"}}},
         {"4417=30", {{"side flap", {180, -25, 210, 0}, "195,-15"}}},
+        {"上插下平 4409=63.5 4417=22.2 4418=101.6", {
+            {"slim side flap", {63.5, -21.1, 85.7, 0}, "83.7,-11.25 83.7,-19.1 85.7,-21.1"}}},
         {"4409=400 4423=300 4417=100", {
             {"two tabs", {500, -75, 900, 0}, "550,-50 552,-75 648,-75 650,-50 750,-50 752,-75 850,-50"}}},
         {"4417=100 4409=400 4423=300", {
@@ -126,12 +129,45 @@ TEST_F(DieLine, ASlitIsACutThatIsOpenTowardsItsTuck) {
     }
 }
 
-TEST_F(DieLine, NoPieceIsLeftOverOfSplitTabsOrOfASlotThatItsTabCovers) {
-    for (const auto& [words, count] :
-         {std::pair("4409=400", 13u), {"上插下平 4409=400", 13u}, {"4409=130 复盖 -提手 双扣", 19u}}) {
+TEST_F(DieLine, NoPieceIsLeftOverOfSplitTabs) {
+    for (const auto& [words, count] : {std::pair("4409=400", 13u), {"上插下平 4409=400", 13u}}) {
         ResetControls();
         Choose(words);
         EXPECT_EQ(Generate().size(), count) << words;
+    }
+}
+
+TEST_F(DieLine, RefusesLocksAndAHandleThatWouldCutIntoEachOther) {
+    constexpr char kLocks[] = "锁扣放不进插舌，请检查锁扣 W、位置和插口大小！",
+                   kTooSmall[] = "盒盖放不下提手（110 x 20mm），请取消提手！",
+                   kOnLocks[] = "提手会切到锁扣或手指位，请取消提手或减小锁扣 H！";
+    const std::pair<const char*, const char*> cases[] = {
+        // A cover's tucks of 位置, slits of 锁扣 W + 2, and under the cover's hole the strap slots.
+        {"复盖 -提手 双扣 4409=121", kLocks},
+        {"复盖 -提手 双扣 4409=169", kLocks},
+        {"复盖 -提手 双扣 4409=170", nullptr},
+        {"加保险扣 4425=179", kLocks},
+        {"加保险扣 双扣 4408=1", kLocks},
+        {"复盖 4409=110", kTooSmall},
+        {"复盖 4409=111", nullptr},
+        {"复盖 4417=20", kTooSmall},
+        {"复盖 双扣", kOnLocks},
+        {"平口箱 复盖 双扣", kOnLocks},
+        {"复盖 双扣 4417=80", nullptr},
+        {"复盖 加手指位 4417=34", kOnLocks},
+        {"复盖 加手指位 4417=35", nullptr},
+    };
+    for (const auto& [words, refusal] : cases) {
+        ResetControls();
+        Choose(words);
+        if (!refusal) {
+            EXPECT_THAT(Generate(), Not(IsEmpty())) << words;
+            Undo();
+            continue;
+        }
+        window.Press(kGenerate);
+        EXPECT_THAT(Messages(), ElementsAre(refusal)) << words;
+        EXPECT_THAT(PageShapes(), IsEmpty()) << words;
     }
 }
 
@@ -183,8 +219,13 @@ TEST_F(DieLine, SenselessDimensionsLeaveTheArtworkAndTheHostAlone) {
             SetWindowTextA(window.Find(id), usual.c_str());
         }
     }
-    // Only the two counts are refused; the host may fail to draw the rest.
-    EXPECT_EQ(Messages().size(), 3u * 2 * 2);
+    // The counts are refused by the imposition; a side of no length and any length beyond the largest page,
+    // by the window; locks and a handle that would cut into each other, before anything is drawn. The host
+    // may fail to draw the rest.
+    for (const std::string& message : Messages())
+        EXPECT_THAT(message, AnyOf("拼版数量过多，请检查左右、上下的个数！", HasSubstr("”须在"),
+                                   HasSubstr("锁扣"), HasSubstr("提手")))
+            << message;
     FailedCalls();
 }
 

@@ -5,27 +5,6 @@ namespace {
 
 using DieLineImposition = DieLineTest;
 
-// Whether a corner of one piece, or the middle of one of its sides, lies well inside the other.
-bool CutsInto(const Shape& piece, const Shape& other) {
-    if (!piece.Bounds().Overlaps(other.Bounds())) return false;
-    const Path area = other.Contours();
-    for (const Subpath& subpath : piece.Contours().subpaths)
-        for (size_t i = 0; i < subpath.SegmentCount(); ++i)
-            for (const Point point : {subpath.SegmentAt(i).start, subpath.SegmentAt(i).At(0.5)})
-                if (area.Encloses(point) && area.DistanceTo(point) > kDieTolerance) return true;
-    return false;
-}
-
-int Collisions(const Shapes& copies) {
-    int count = 0;
-    for (const ShapePtr& copy : copies)
-        for (const ShapePtr& other : copies)
-            if (copy != other && copy->Bounds().Overlaps(other->Bounds()))
-                for (const ShapePtr& piece : copy->members)
-                    for (const ShapePtr& otherPiece : other->members) count += CutsInto(*piece, *otherPiece);
-    return count;
-}
-
 // The glue flap and the four panels: what a line through the middle of the walls crosses, from the left.
 std::vector<Box> WallsOf(const Shape& copy) {
     std::vector<Box> walls;
@@ -55,6 +34,12 @@ TEST_F(DieLineImposition, PlacesTheCopiesColumnByColumn) {
         {"平口箱 4396=2", {-20, -25, -20, 240}, 480},
         {"平口箱 复盖 4396=2 修位 -外尺寸", {-20, -25, -20, 267}, 479},
         {"平口箱 上下全平 复盖 4396=3 修位", {-20, -50, -20, 264, -20, 598}, 480},
+        // Dust flaps deeper than lid and tuck allow for: rows nest only until the flaps keep the gap.
+        {"错位 4396=2 4397=0 4421=15", {-20, -45, -20, 215}, 480},
+        {"上下双插 4396=2 4419=50", {-20, -70, -20, 245}, 480},
+        // Full flaps of card nest by its caliper, and not at all when no row is turned.
+        {"平口箱 上下全平 复盖 4396=2 修位 350G卡纸 顺拼", {-20, -50, -20, 285}, 480},
+        {"平口箱 上下全平 复盖 4396=2 4397=0 修位 350G卡纸 反扣", {-20, -50, -50, 259.5}, 480},
     };
     for (const auto& [words, corners, step] : cases) {
         ResetControls();
@@ -72,7 +57,7 @@ TEST_F(DieLineImposition, PlacesTheCopiesColumnByColumn) {
 }
 
 TEST_F(DieLineImposition, CopiesStayWholeAndClearOfEachOther) {
-    for (const char* carton : {"", "加保险扣", "4420=120", "上插下平 复盖 -加保险扣", "复盖 复插 双扣",
+    for (const char* carton : {"", "加保险扣", "4420=120", "上插下平 复盖 -加保险扣", "复盖 复插 双扣 -提手",
                                "平口箱 复盖", "平口箱 上下全平 复盖", "平口箱 上下全平 复盖 复插"}) {
         ResetControls();
         Choose(std::string(carton) + " 双坑 自动拼版 4396=3 4397=2 4395=0");

@@ -121,8 +121,8 @@ private:
         if (Has("复插")) TakeFlap(inner, inner.top, 1);
         if (Has("提手")) {
             Take("handle", Across(L / 2, 110, first.top + 15, first.top + 35));
-            const double middle = closure_.slotted ? third.top + W / 2 : inner.Centre().y;
-            for (const double x : {269, 371}) Take("strap slot", Across(x, 8, middle - 10, middle + 10));
+            for (const double x : {269, 371})
+                Take("strap slot", Across(x, 8, inner.Centre().y - 10, inner.Centre().y + 10));
         }
         const double crease = first.top + W, tuck = Has("双扣") ? 45 : 90;
         const double tab = third.top + (closure_.slotted ? r_ / 2 : 0);
@@ -174,6 +174,13 @@ protected:
                     const std::string words = " " + options + " " + mode;
                     SCOPED_TRACE(board.name + words);
                     Choose(board.name);
+                    // The strap slots would cut through the tabs of a double lock.
+                    if (words.find(" 双扣 ") != words.npos && words.find(" 提手 ") != words.npos) {
+                        window.Press(kGenerate);
+                        EXPECT_THAT(Messages(),
+                                    ElementsAre("提手会切到锁扣或手指位，请取消提手或减小锁扣 H！"));
+                        continue;
+                    }
                     Inspection(Generate(), closure, board, words).Run();
                     Undo();
                     ASSERT_THAT(PageShapes(), IsEmpty());
