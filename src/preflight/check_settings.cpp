@@ -1,8 +1,10 @@
 #include "preflight/check_settings.h"
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 
+#include "core/limits.h"
 #include "core/numbers.h"
 #include "core/settings.h"
 #include "core/strings.h"
@@ -38,9 +40,7 @@ std::wstring Joined(const std::vector<std::wstring>& entries) {
 
 bool IsWidth(size_t index) { return index == kHairline || index == kWidenedHairline; }
 
-}  // namespace
-
-std::optional<std::wstring> StoredThreshold(size_t index, std::wstring_view typed) {
+std::optional<std::wstring> WithoutCommas(size_t index, std::wstring_view typed) {
     if (!Contains(typed, L",")) return std::wstring(typed);
     static const std::wregex thousands(LR"([+-]?\d{1,3}(,\d{3})+(\.\d*)?)"), decimal(LR"([+-]?\d*,\d+)");
     std::wstring stored(Trim(typed));
@@ -54,6 +54,17 @@ std::optional<std::wstring> StoredThreshold(size_t index, std::wstring_view type
         return stored;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::wstring StoredThreshold(size_t index, std::wstring_view typed, const std::wstring& field) {
+    const std::optional<std::wstring> stored = WithoutCommas(index, typed);
+    if (!stored)
+        throw Refused(L"“" + field + L"”的值“" + std::wstring(typed) + L"”无法识别，请输入一个数字。");
+    // The other thresholds are only compared with.
+    if (index == kWidenedHairline) Checked(ParseNumber(*stored), kOutlineWidth, field);
+    return *stored;
 }
 
 StoredLists ReadStoredLists() {

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <bitset>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,8 +58,9 @@ struct StoredLists {
 
 StoredLists ReadStoredLists();
 // A threshold as typed, in the form in which it is stored: a comma groups thousands in a whole number and is
-// the decimal point in a width. Nothing when a comma can be read neither way. Other text is kept as it is.
-std::optional<std::wstring> StoredThreshold(size_t index, std::wstring_view typed);
+// the decimal point in a width. Other text is kept as it is. Refused, naming the field, where a comma can be
+// read neither way, or where the width that the hairline fix sets is beyond what the host takes.
+std::wstring StoredThreshold(size_t index, std::wstring_view typed, const std::wstring& field);
 void WriteStoredLists(const std::vector<std::wstring>& thresholds, const std::vector<std::wstring>& options);
 
 enum class CornerFix { None, Mitre, Round };

@@ -1,7 +1,7 @@
 #include "preflight/settings_window.h"
 
+#include "core/limits.h"
 #include "core/list_view.h"
-#include "core/messages.h"
 #include "core/numbers.h"
 #include "res/preflight.h"
 
@@ -69,9 +69,9 @@ private:
         if (id == kPreflightRoundBox) Tick(kPreflightMitreBox, false);
     }
 
-    // A value whose comma cannot be read keeps the window open, so that it can be typed again.
+    // A value that cannot be stored keeps the window open, so that it can be typed again.
     void OnCloseRequest() override {
-        if (ReadThresholds()) Close();
+        if (AttemptShowingRefusals([this] { ReadThresholds(); })) Close();
     }
 
     void OnClosing() override {
@@ -80,27 +80,23 @@ private:
     }
 
     // Shows each value as it will be stored.
-    std::optional<std::vector<std::wstring>> ReadThresholds() const {
+    std::vector<std::wstring> ReadThresholds() const {
         std::vector<std::wstring> thresholds;
         for (size_t i = 0; i < std::size(kThresholdEdits); ++i) {
             const std::wstring typed = Text(kThresholdEdits[i]);
-            const std::optional<std::wstring> stored = StoredThreshold(i, typed);
-            if (!stored) {
-                ShowMessage(L"“" + std::wstring(kThresholdNames[i]) + L"”的值“" + typed +
-                                L"”无法识别，请输入一个数字。",
-                            kHintCaption, Icon::Warning);
+            try {
+                thresholds.push_back(StoredThreshold(i, typed, kThresholdNames[i]));
+            } catch (const Refused&) {
                 FocusAndSelect(kThresholdEdits[i]);
-                return std::nullopt;
+                throw;
             }
-            if (*stored != typed) SetText(kThresholdEdits[i], *stored);
-            thresholds.push_back(*stored);
+            if (thresholds.back() != typed) SetText(kThresholdEdits[i], thresholds.back());
         }
         return thresholds;
     }
 
     void SavePreflightSettings() const {
-        // A refused value leaves those stored as they were.
-        const std::vector<std::wstring> thresholds = ReadThresholds().value_or(ReadStoredLists().thresholds);
+        const std::vector<std::wstring> thresholds = ReadThresholds();
         std::vector<std::wstring> options;
         for (const int id : kOptionLists) {
             const ListView list(Control(id));

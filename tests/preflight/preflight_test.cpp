@@ -366,16 +366,27 @@ TEST_F(Preflight, FindsAndLocatesAtTheBottomOfDeepNesting) {
     EXPECT_THAT(Selection(), ElementsAre(deepest));
 }
 
-// A comma groups thousands in a whole number, and is the decimal point in a width.
-TEST_F(Preflight, ThresholdsTypedWithACommaAreReadAsMeantOrRefused) {
+// A comma groups thousands in a whole number, and is the decimal point in a width; the width that the
+// hairline fix sets is held to what the host takes.
+TEST_F(Preflight, TypedThresholdsAreReadAsMeantOrRefused) {
     const struct {
         int edit;
         const char* typed;
         const char* stored;
     } cases[] = {
-        {4273, "10,000", "10000"}, {4276, " 2,400 ", "2400"},   {4284, "1,200.5", "1200.5"},
-        {4275, "0,05", "0.05"},    {4282, "1,000.5", "1000.5"}, {4273, "1,5", nullptr},
-        {4277, "7,50", nullptr},   {4275, "0,1,2", nullptr},    {4282, "1,5.5", nullptr},
+        {4273, "10,000", "10000"},
+        {4276, " 2,400 ", "2400"},
+        {4284, "1,200.5", "1200.5"},
+        {4275, "0,05", "0.05"},
+        {4282, "1,000.5", "1000.5"},
+        {4273, "1,5", nullptr},
+        {4277, "7,50", nullptr},
+        {4275, "0,1,2", nullptr},
+        {4282, "1,5.5", nullptr},
+        // The width that the hairline fix sets goes to the host.
+        {4282, "1e300", nullptr},
+        {4282, "20,000.0", nullptr},
+        {4282, "10,000.0", "10000.0"},
     };
     const auto store = [&](int edit, const char* typed) {
         const ToolDriver settings = window.Press("设置");
@@ -405,7 +416,9 @@ TEST_F(Preflight, ThresholdsTypedWithACommaAreReadAsMeantOrRefused) {
             again.Close();
             continue;
         }
-        EXPECT_THAT(messages, ElementsAre(HasSubstr(typed))) << typed;
+        EXPECT_THAT(messages,
+                    ElementsAre(testing::AnyOf(HasSubstr(typed), HasSubstr("“细边框”须在 0 到 10000"))))
+            << typed;
         EXPECT_TRUE(settings.IsOpen()) << typed;
         EXPECT_EQ(Setting("ChkDg", "CF_Set"), before) << typed;
         entry = "1";
