@@ -55,7 +55,7 @@ void GuidesAroundSelection() {
 void FitPage() {
     const IVGShapeRange selection = HostApp.get_SelectionRange();
     if (selection.get_Count() == 0) return;
-    const double margin = ToInt(BleedSection().Number(kPageMarginKey, 0, kLength));
+    const double margin = ToInt(BleedSection().Number(kPageMarginKey, 0, kOffset));
     const double width = selection.get_Width() + 2 * margin, height = selection.get_Height() + 2 * margin;
     // A negative margin may eat the page, and a line alone makes none.
     constexpr double kThinnestPage = 0.001;

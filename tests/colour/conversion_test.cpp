@@ -94,10 +94,11 @@ TEST_F(ColourConversion, AFailedReplacementLeavesTheBitmapAsItWas) {
         window.Press("图像转换");
         EXPECT_TRUE(Snapshot() == before) << member;
     }
+    // A resolution that the host would refuse is refused before it is asked.
     for (const char* dpi : {"abc", "-1", "1e300"}) {
         window.Set(kDpi, dpi);
         window.Press("图像转换");
-        EXPECT_EQ(FailedCalls().size(), 1u);
+        EXPECT_THAT(Messages(), ElementsAre("“分辨率”须在 1 到 10000 之间！"));
         EXPECT_TRUE(Snapshot() == before) << dpi;
     }
 }

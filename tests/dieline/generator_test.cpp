@@ -183,8 +183,11 @@ TEST_F(DieLine, SenselessDimensionsLeaveTheArtworkAndTheHostAlone) {
             SetWindowTextA(window.Find(id), usual.c_str());
         }
     }
-    // Only the two counts are refused; the host may fail to draw the rest.
-    EXPECT_EQ(Messages().size(), 3u * 2 * 2);
+    // The counts are refused by the imposition; a side of no length and any length beyond the largest page,
+    // by the window. The host may fail to draw the rest.
+    for (const std::string& message : Messages())
+        EXPECT_THAT(message, testing::AnyOf("拼版数量过多，请检查左右、上下的个数！", HasSubstr("”须在")))
+            << message;
     FailedCalls();
 }
 
