@@ -95,6 +95,7 @@ TEST_F(ColourConversion, AFailedReplacementLeavesTheBitmapAsItWas) {
         window.Press("图像转换");
         EXPECT_TRUE(Snapshot() == before) << member;
     }
+    // A resolution that the host would refuse is refused before it is asked.
     for (const char* dpi : {"abc", "-1", "1e300"}) {
         window.Set(kDpi, dpi);
         window.Press("图像转换");
