@@ -87,13 +87,12 @@ private:
     }
 
     void Copy() const {
-        const CopyOptions options{.group = Ticked(kCopyGroupBox),
-                                  .toBack = Ticked(kCopyToBackBox),
-                                  .asContainer = Ticked(kCopyContainerBox),
-                                  .interval = Ticked(kCopyIntervalBox)
-                                                  ? std::optional(Count(kCopyIntervalEdit, kCount, L"隔页"))
-                                                  : std::nullopt,
-                                  .copies = Count(kCopyCountEdit, kCount, L"页数")};
+        const CopyOptions options{
+            .group = Ticked(kCopyGroupBox),
+            .toBack = Ticked(kCopyToBackBox),
+            .asContainer = Ticked(kCopyContainerBox),
+            .interval = Ticked(kCopyIntervalBox) ? std::optional(Count(kCopyIntervalEdit)) : std::nullopt,
+            .copies = Count(kCopyCountEdit, kCount, L"页数")};
         bool copied = false;
         Run({L"快速复制", Needs::Shape, Batch::On}, [&] { QuickCopyRun(options, copied); });
         Enable({kCopyRestoreButton}, copied);

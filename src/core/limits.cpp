@@ -18,6 +18,7 @@ std::wstring LimitText(double limit) {
 
 double Checked(double value, Range range, const std::wstring& field) {
     if (value >= range.least && value <= range.most) return value;
+    if (std::isinf(range.least)) throw Refused(L"“" + field + L"”不能大于 " + LimitText(range.most) + L"！");
     throw Refused(L"“" + field + L"”须在 " + LimitText(range.least) + L" 到 " + LimitText(range.most) +
                   L" 之间！");
 }

@@ -2,6 +2,7 @@
 // nothing grows larger than the largest page, before the host is called.
 #pragma once
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -24,8 +25,8 @@ inline constexpr Range kSide{0.001, kLargestPage};
 inline constexpr Range kOutlineWidth{0, 10'000};
 inline constexpr Range kAngle{-360, 360};
 inline constexpr Range kResolution{1, 10'000};
-inline constexpr Range kCount{0, kMostPages};
-inline constexpr Range kPositiveCount{1, kMostPages};
+// At most; a count below one is each tool's own to refuse.
+inline constexpr Range kCount{-std::numeric_limits<double>::infinity(), kMostPages};
 
 // A typed value that the tool cannot use. The window shows the message, which names the field, and the
 // action does not start.

@@ -1,4 +1,5 @@
 #include "core/frame.h"
+#include "core/limits.h"
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/settings.h"
@@ -19,7 +20,8 @@ std::optional<Bounds> PlateOf(const PlateLayout& layout) {
         SplitString(layout.plate.substr(0, layout.plate.find(L' ')), L"*");
     if (sides.size() < 2) return {};
     const double length = ParseNumber(sides[0]), depth = ParseNumber(sides[1]);
-    if (length <= 0 || depth <= 0) return {};
+    // No page of the host holds a plate larger than its largest page.
+    if (!(length > 0 && depth > 0 && length <= kLargestPage && depth <= kLargestPage)) return {};
     const bool upright = layout.edge == GripperEdge::Left || layout.edge == GripperEdge::Right;
     return upright ? Bounds{0, 0, depth, length} : Bounds{0, 0, length, depth};
 }

@@ -55,7 +55,7 @@ void GuidesAroundSelection() {
 void FitPage() {
     const IVGShapeRange selection = HostApp.get_SelectionRange();
     if (selection.get_Count() == 0) return;
-    const double margin = ToInt(BleedSection().Number(kPageMarginKey, 0, kLength));
+    const double margin = ToInt(BleedSection().Number(kPageMarginKey, 0, kOffset));
     const double width = selection.get_Width() + 2 * margin, height = selection.get_Height() + 2 * margin;
     // A line alone, without a margin, makes no page; nor does the largest margin round a large selection.
     if (width < kSide.least || height < kSide.least) throw Refused(L"白位值太小，页面的宽和高必须大于0！");

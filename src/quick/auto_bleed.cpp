@@ -24,11 +24,11 @@ struct BleedOptions {
 
 BleedOptions ReadBleedOptions() {
     const Settings section = BleedSection();
-    const double stretch = section.Integer(L"Rd1", 1) == 1 ? 1 : section.Number(L"LS", 10, kLength);
-    return {.width = section.Number(L"Out_L", 5, kLength),
-            .trim = section.Number(L"Bmt_X", 0.2, kLength),
+    const double stretch = section.Integer(L"Rd1", 1) == 1 ? 1 : section.Number(L"LS", 10, kOffset);
+    return {.width = section.Number(L"Out_L", 5, kOffset),
+            .trim = section.Number(L"Bmt_X", 0.2, kOffset),
             .stretch = stretch > 0 ? stretch : 1,
-            .thickestOutline = section.Number(L"Br_W", 0.5, kLength),
+            .thickestOutline = section.Number(L"Br_W", 0.5, kOffset),
             .mergeBitmaps = section.Integer(L"Rd3", 1) == 0,
             .enlargeFountains = section.Integer(L"CK1", section.Usable()) == 1,
             .enlargeSolids = section.Integer(L"CK2", section.Usable()) == 1};

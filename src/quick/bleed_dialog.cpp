@@ -9,7 +9,7 @@ namespace {
 
 struct StoredEdit {
     int id;
-    const wchar_t *key, *fallback, *withoutFile;
+    const wchar_t *key, *fallback, *withoutFile, *name;
 };
 
 struct StoredTick {
@@ -19,10 +19,10 @@ struct StoredTick {
 };
 
 constexpr StoredEdit kEdits[] = {
-    {kBleedWidthEdit, L"Out_L", L"5", L"5"},
-    {kBleedTrimEdit, L"Bmt_X", L"0.2", L"0.2"},
-    {kBleedStretchEdit, L"LS", L"10", L"10"},
-    {kBleedOutlineEdit, L"Br_W", L"0.5", L".5"},
+    {kBleedWidthEdit, L"Out_L", L"5", L"5", L"四边出血"},
+    {kBleedTrimEdit, L"Bmt_X", L"0.2", L"0.2", L"图片修边"},
+    {kBleedStretchEdit, L"LS", L"10", L"10", L"拉伸强度"},
+    {kBleedOutlineEdit, L"Br_W", L"0.5", L".5", L"轮廓"},
 };
 
 constexpr StoredTick kTicks[] = {
@@ -53,6 +53,8 @@ private:
     }
 
     bool OnOk() override {
+        // Auto bleed would take a length beyond the largest page as its default.
+        for (const StoredEdit& edit : kEdits) Number(edit.id, kOffset, edit.name);
         const Settings section = BleedSection();
         for (const StoredEdit& edit : kEdits) section.Write(edit.key, Text(edit.id));
         for (const StoredTick& tick : kTicks) section.Write(tick.key, Ticked(tick.id));

@@ -72,7 +72,7 @@ private:
             return false;
         }
         try {
-            value_ = Checked(*number, kLength, L"白位值");
+            value_ = Checked(*number, kOffset, L"白位值");
         } catch (const Refused& refused) {
             ShowRefused(refused);
             FocusAndSelect(kOffsetEdit);

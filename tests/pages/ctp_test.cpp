@@ -133,7 +133,7 @@ TEST_F(Ctp, AllPagesPassesOverBlankOnes) {
     NumberedPages(2, 200, 100);
     AddPage();
     const ToolDriver window = Command("CTP出版");
-    for (const char* plate : {"", "500 400*3", "500*", "500*abc"}) {
+    for (const char* plate : {"", "500 400*3", "500*", "500*abc", "1e300*400", "500*5e8"}) {
         window.Set(kPlate, plate);
         ExpectRefusal("没有择板材！或板材格式错误！", [&] { window.Press("CTP定位"); });
     }

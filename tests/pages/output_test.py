@@ -106,10 +106,10 @@ class Proofs(OutputTest):
         self.assertEqual(self.files("proof"), ["Job样稿/Job_2.jpg", "Job样稿/Job_3.jpg"])
         self.assertEqual(result.of("shell")[0][0], r"proof\\Job样稿\\")
 
-    def test_a_proof_that_cannot_be_written_is_an_error(self):
+    def test_a_folder_that_is_not_there_is_refused(self):
         self.document("Job.cdr", self.sheet)
         result = jobs.play(self.folder, "open Job.cdr\ncommand 样稿导图\nset 5159 gone\npress 导出图稿")
-        self.assertEqual((result.of("message"), result.of("shell")), ([["印前Brisel", "样稿导图发生错误，请反馈！"]], []))
+        self.assertEqual((result.of("message"), result.of("shell")), ([["Brisel->温馨提示！", "请输入有效路径！"]], []))
 
 
 unittest.main()

@@ -145,5 +145,20 @@ TEST_F(BleedSettings, StoresWhatItShowsOnOkAndNothingOnCancel) {
     }
 }
 
+TEST_F(BleedSettings, RefuseALengthBeyondTheLargestPageAndStoreNothing) {
+    const std::tuple<std::function<ToolDriver()>, int, const char*, const char*> dialogs[] = {
+        {[&] { return Command("快捷功能").RightClick("自动出血"); }, 5007, "Out_L", "“四边出血”"},
+        {[&] { return Command("印前Brisel").Press("适合设置"); }, 1029, "Ym_F", "“白位值”"}};
+    for (const auto& [open, field, key, name] : dialogs) {
+        const ToolDriver dialog = open();
+        dialog.Set(field, "1e300");
+        dialog.Press("确定");
+        EXPECT_THAT(Messages(), ElementsAre(std::string(name) + "须在 -1000000 到 1000000 之间！")) << key;
+        EXPECT_TRUE(dialog.IsOpen());
+        dialog.Press("取消");
+        EXPECT_EQ(Setting("Bleed", key), "") << key;
+    }
+}
+
 }  // namespace
 }  // namespace workbench

@@ -74,8 +74,10 @@ class Jobs(jobs.JobTest):
 
     def test_stops_after_a_failed_host_call(self):
         self.document("a.cdr", page([rectangle(0, 0, 10, 10)]))
-        error = self.refusal("open a.cdr\nselect all\nsetting Bleed Ym_F -5\ncommand 适合页面")
-        self.assertIn(":4: a host call failed: Page.SetSize", error)
+        (self.folder / "pictures").mkdir()
+        (self.folder / "pictures/torn.jpg").write_bytes(b"not a picture")
+        error = self.refusal("open a.cdr\ncommand 导入文件\nfile pictures\npress 选择文件夹\nuntick 全选\ntick 全选\npress 导入文件")
+        self.assertIn(":7: a host call failed: ImportFilter.Finish", error)
 
 
 unittest.main()
