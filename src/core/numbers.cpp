@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 #include "core/strings.h"
 
@@ -22,7 +23,17 @@ Parsed ParseLeading(std::wstring_view text, std::wstring_view allowed) {
     const std::string digits(lead.begin(), lead.end());
     Parsed parsed;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed.value);
-    parsed.whole = error == std::errc() && size_t(end - digits.data()) == text.size();
+    if (error == std::errc::result_out_of_range) {
+        // Beyond what a double holds is as far as a double goes, so that a check of the range refuses it.
+        const size_t exponent = digits.find_first_of("eE"), point = digits.find('.');
+        const bool tiny = exponent != digits.npos
+                              ? digits[exponent + 1] == '-'
+                              : point != digits.npos && digits.find_first_of("123456789") > point;
+        const double most = std::numeric_limits<double>::max();
+        parsed.value = tiny ? 0 : digits.starts_with('-') ? -most : most;
+    }
+    parsed.whole = (error == std::errc() || error == std::errc::result_out_of_range) &&
+                   size_t(end - digits.data()) == text.size();
     return parsed;
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 
@@ -26,7 +27,10 @@ TEST(Numbers, ParseWhatLeadsAndSaturate) {
                                                              {L"", 0, 0},
                                                              {L"nan", 0, 0},
                                                              {L"2e3", 2000, 2},
-                                                             {L"99999999999", 99999999999, INT_MAX}};
+                                                             {L"99999999999", 99999999999, INT_MAX},
+                                                             {L"1e999", DBL_MAX, 1},
+                                                             {L"-1e999", -DBL_MAX, -1},
+                                                             {L"1e-999", 0, 1}};
     for (const auto& [text, number, integer] : cases) {
         EXPECT_EQ(ParseNumber(text), number) << text;
         EXPECT_EQ(ParseInteger(text), integer) << text;
