@@ -4,6 +4,7 @@
 #include <random>
 
 #include "formats/path_text.h"
+#include "geometry/error.h"
 #include "geometry/rings.h"
 #include "model/bitmap.h"
 #include "support/automation_fixture.h"
@@ -134,6 +135,39 @@ TEST_F(Shaping, AContourKeepsItsDistanceFromCurvesHolesLinesAndGlyphs) {
         for (const Subpath& subpath : contour.subpaths)
             for (const Node& node : subpath.nodes) ASSERT_NEAR(text.DistanceTo(node.at), distance, 0.005);
     }
+}
+
+TEST_F(Shaping, AContourRoundAComplexOutlineIsWholeAndARunawayOneIsRefused) {
+    // 300 teeth, each 0.5 mm wide and as far apart, on a base 1 mm high.
+    Path comb;
+    Subpath& edge = comb.MoveTo({0, 0});
+    for (int i = 0; i < 300; ++i)
+        for (const Point corner : {Point{0, 10}, {0.5, 10}, {0.5, 1}, {1, 1}})
+            edge.LineTo(corner + Point{i * 1.0, 0});
+    edge.LineTo({300, 0});
+    edge.Close();
+    const struct {
+        double distance;
+        std::vector<double> bounds;
+    } cases[] = {{0.2, {-0.2, -0.2, 300.2, 10.2}}, {3, {-3, -3, 303, 13}}, {-0.2, {0.2, 0.2, 299.8, 9.8}}};
+    for (const auto& [distance, bounds] : cases) {
+        SCOPED_TRACE(distance);
+        const Path contour = ContourAround(comb, distance);
+        const Box box = contour.Bounds();
+        EXPECT_EQ(contour.subpaths.size(), 1);
+        EXPECT_THAT((Measures{{box.left, box.bottom, box.right, box.top}}), IsNear(bounds, 0.005));
+        for (const Node& node : contour.subpaths.at(0).nodes)
+            ASSERT_NEAR(comb.DistanceTo(node.at), std::abs(distance), 0.005);
+    }
+
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> anywhere(0, 100);
+    Subpath scribble{.closed = true};
+    for (int i = 0; i < 20'000; ++i) scribble.LineTo({anywhere(random), anywhere(random)});
+    EXPECT_THAT([&] { ContourAround({{scribble}}, 3); }, ThrowsMessage<Error>(HasSubstr("too often")));
+    Subpath track;
+    for (int i = 0; i <= 2'000'000; ++i) track.LineTo({i * 0.01, i % 2 * 0.01});
+    EXPECT_THAT([&] { ContourAround({{track}}, 3); }, ThrowsMessage<Error>(HasSubstr("too complex")));
 }
 
 }  // namespace

@@ -81,6 +81,9 @@ public:
         return Distance(foot, corner) <= reach ? corner : foot;
     }
 
+    // Around all the edges.
+    Box Extent() const { return all.empty() ? Box() : boxes_[1]; }
+
     std::vector<Edge> all;
 
 private:
@@ -88,17 +91,18 @@ private:
     std::vector<Box> boxes_;
 };
 
-// An end that lies on the other edge is no crossing.
-void MarkCrossing(Edge& a, Edge& b) {
+// An end that lies on the other edge is no crossing. Returns whether they cross.
+bool MarkCrossing(Edge& a, Edge& b) {
     const Point along = a.to - a.from, across = b.to - b.from;
     const double before = Cross(across, a.from - b.from), after = Cross(across, a.to - b.from);
-    if (before * after >= 0 || Cross(along, b.from - a.from) * Cross(along, b.to - a.from) >= 0) return;
+    if (before * after >= 0 || Cross(along, b.from - a.from) * Cross(along, b.to - a.from) >= 0) return false;
     if (std::min({a.DistanceTo(b.from), a.DistanceTo(b.to), b.DistanceTo(a.from), b.DistanceTo(a.to)}) <=
         kTouching)
-        return;
+        return false;
     const Point at = a.from + along * (before / (before - after));
     a.stops.push_back(at);
     b.stops.push_back(at);
+    return true;
 }
 
 // Points that only rounding has parted become the same point.
@@ -118,6 +122,9 @@ void MergeTwins(std::vector<Ring>& rings) {
 // Afterwards edges meet only at their ends. Rounding a crossing may make another, so it takes a few rounds.
 Edges CutWhereTheyMeet(std::vector<Ring> rings) {
     constexpr int kMostRounds = 6;
+    // A scribble crosses itself with the square of its edges, which no press work needs.
+    constexpr size_t kMostCrossings = 1'000'000;
+    size_t crossings = 0;
     for (int round = 1;; ++round) {
         MergeTwins(rings);
         Edges edges(rings);
@@ -125,7 +132,8 @@ Edges CutWhereTheyMeet(std::vector<Ring> rings) {
         for (Edge& edge : edges.all) {
             edges.PassThrough(edge.from, kTouching);
             edges.Near(edge.Bounds(), [&](Edge& other) {
-                if (&other > &edge) MarkCrossing(edge, other);
+                if (&other > &edge && MarkCrossing(edge, other) && ++crossings > kMostCrossings)
+                    throw Error("the outlines cross themselves too often to be shaped; simplify them first");
             });
         }
         if (std::ranges::all_of(edges.all, [](const Edge& edge) { return edge.stops.empty(); })) return edges;
@@ -136,24 +144,33 @@ Edges CutWhereTheyMeet(std::vector<Ring> rings) {
 // Whether the edge bounds the fill, and if so whether that lies to its right. Of edges that coincide, the
 // first answers for all.
 std::optional<bool> FillsToTheRight(Edges& edges, const Edge& edge, bool nonZero) {
-    // The winding is counted along a ray from the edge's middle, which is turned to point along x.
+    // The winding is counted along a ray from the edge's middle, on the diagonal that leaves the outline
+    // soonest of those that cross the edge well: one along an axis would meet every tooth of a comb.
     const Point along = edge.to - edge.from, middle = (edge.from + edge.to) * 0.5;
-    const bool steep = std::abs(along.y) >= std::abs(along.x);
-    const auto turned = [=](Point p) { return steep ? p - middle : Point{p.y - middle.y, middle.x - p.x}; };
+    const Box extent = edges.Extent();
+    Point way;
+    double reach = Box::kFar;
+    for (const Point diagonal : {Point{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+        const double out = std::min(diagonal.x > 0 ? extent.right - middle.x : middle.x - extent.left,
+                                    diagonal.y > 0 ? extent.top - middle.y : middle.y - extent.bottom);
+        if (std::abs(Cross(diagonal, along)) >= std::abs(Dot(diagonal, along)) / 2 && out < reach)
+            way = diagonal, reach = out;
+    }
+    // Along the ray and across it, so that the ray points along x.
+    const auto turned = [=](Point p) { return Point{Dot(p - middle, way), Cross(way, p - middle)}; };
     int beyond = 0, own = 0;
     bool first = true;
-    edges.Near({middle.x, middle.y, steep ? Box::kFar : middle.x, steep ? middle.y : Box::kFar},
-               [&](const Edge& other) {
-                   const Point a = turned(other.from), b = turned(other.to);
-                   const int sense = a.y < b.y ? 1 : -1;
-                   if ((other.from == edge.from && other.to == edge.to) ||
-                       (other.from == edge.to && other.to == edge.from)) {
-                       own += sense;
-                       first &= &other >= &edge;
-                   } else if ((a.y > 0) != (b.y > 0) && Cross(a, b) * sense > 0) {
-                       beyond += sense;
-                   }
-               });
+    edges.Near(Box::Between(middle, middle + way * (reach + 1)), [&](const Edge& other) {
+        const Point a = turned(other.from), b = turned(other.to);
+        const int sense = a.y < b.y ? 1 : -1;
+        if ((other.from == edge.from && other.to == edge.to) ||
+            (other.from == edge.to && other.to == edge.from)) {
+            own += sense;
+            first &= &other >= &edge;
+        } else if ((a.y > 0) != (b.y > 0) && Cross(a, b) * sense > 0) {
+            beyond += sense;
+        }
+    });
     const auto filled = [=](int winding) { return nonZero ? winding != 0 : winding % 2 != 0; };
     if (!first || along == Point{} || filled(beyond) == filled(beyond + own)) return {};
     return filled(beyond) == (turned(edge.to).y > 0);

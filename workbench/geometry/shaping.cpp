@@ -3,11 +3,65 @@
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/register/point.hpp>
 #include <map>
+#include <tuple>
 
 #include "geometry/error.h"
 #include "geometry/rings.h"
 
 BOOST_GEOMETRY_REGISTER_POINT_2D(workbench::Point, double, boost::geometry::cs::cartesian, x, y)
+
+// Two steps of the library's buffer grow with the square of a piece or of an outline: testing a point against
+// a piece copies the piece's whole outline for each of its edges, and a duplicate turn is sought among all
+// turns of the outline rather than those on the segments beside it. These do the same work without either.
+namespace boost::geometry::detail::buffer {
+
+template <>
+template <typename TurnPoint, typename TiRStrategy, typename State>
+bool piece_border<model::ring<workbench::Point>, workbench::Point>::step(
+    const TurnPoint& point, const workbench::Point& p1, const workbench::Point& p2,
+    const TiRStrategy& strategy, geometry::strategy::buffer::place_on_ring_type place_on_ring,
+    State& state) const {
+    // The strategy does not read the outline that it is given.
+    static const model::ring<workbench::Point> kUnread;
+    return strategy.apply(point, p1, p2, place_on_ring, m_is_convex, state, kUnread);
+}
+
+}  // namespace boost::geometry::detail::buffer
+
+namespace boost::geometry::detail::overlay {
+
+using BufferTurns = std::vector<buffer::buffer_turn_info<workbench::Point, geometry::segment_ratio<double>>>;
+using BufferRings = buffer::buffered_ring_collection<buffer::buffered_ring<model::ring<workbench::Point>>>;
+
+template <>
+inline void discard_duplicate_start_turns<BufferTurns, BufferRings, BufferRings>(BufferTurns& turns,
+                                                                                 const BufferRings& first,
+                                                                                 const BufferRings& second) {
+    using Where = std::tuple<signed_size_type, signed_size_type, signed_size_type>;
+    std::map<Where, std::vector<size_t>> starts;
+    for (size_t i = 0; i < turns.size(); ++i)
+        if (turns[i].method == method_start)
+            for (const auto& operation : turns[i].operations) {
+                const segment_identifier& id = operation.seg_id;
+                starts[{id.multi_index, id.ring_index, id.segment_index}].push_back(i);
+            }
+    if (starts.empty()) return;
+    for (const auto& turn : turns) {
+        if (turn.method == method_crosses || turn.method == method_start) continue;
+        // A corresponding start lies on the same segment, on the next one, or on the first past the end.
+        for (const auto& operation : turn.operations) {
+            const segment_identifier& id = operation.seg_id;
+            for (const signed_size_type segment :
+                 {id.segment_index, id.segment_index + 1, signed_size_type(0)})
+                if (const auto found = starts.find({id.multi_index, id.ring_index, segment});
+                    found != starts.end())
+                    for (const size_t i : found->second)
+                        if (corresponding_turn(turn, turns[i], first, second)) turns[i].discarded = true;
+        }
+    }
+}
+
+}  // namespace boost::geometry::detail::overlay
 
 namespace workbench {
 namespace {
@@ -214,6 +268,31 @@ Region Around(const Geometry& geometry, double distance) {
     return result;
 }
 
+// What a contour may cost: the points of its flattened outline and of the bands around them.
+struct ContourWork {
+    void Spend(size_t points) {
+        constexpr size_t kMostPoints = 2'000'000;
+        if ((spent += points) > kMostPoints)
+            throw Error("the outline is too complex for a contour at that distance; simplify it first");
+    }
+    size_t spent = 0;
+};
+
+// The band within the distance of a ring or a line, a stretch at a time: where the points lie closer together
+// than the distance, the library's buffer meets each piece with all those around it, so that one of a whole
+// outline grows with the square of its points.
+template <class Points>
+void AddBands(std::vector<Region>& bands, const Points& points, double distance, ContourWork& work) {
+    constexpr size_t kStretch = 16;
+    if (points.size() == 1) bands.push_back(Around(Line(points.begin(), points.end()), std::abs(distance)));
+    for (size_t first = 0; first + 1 < points.size(); first += kStretch) {
+        const Line stretch(points.begin() + first,
+                           points.begin() + std::min(first + kStretch + 1, points.size()));
+        Region& band = bands.emplace_back(Around(stretch, std::abs(distance)));
+        work.Spend(bg::num_points(band));
+    }
+}
+
 }  // namespace
 
 Path Trimmed(const Path& target, const Path& cutter) { return Cut(target, cutter, Keep::Outside); }
@@ -232,11 +311,19 @@ Path Welded(std::span<const Path> paths) { return Merged(paths, WeldedPair); }
 Path ContourAround(const Path& path, double distance) {
     if (std::abs(distance) < kEpsilon) return path;
     const Figure figure(path);
-    std::vector<Region> parts;
-    for (const Polygon& polygon : figure.Area()) parts.push_back(Around(polygon, distance));
+    ContourWork work;
+    for (const Ring& ring : figure.rings) work.Spend(ring.size());
+    for (const Subpath& line : figure.lines) work.Spend(line.nodes.size());
+    const Region area = figure.Area();
+    std::vector<Region> bands;
+    for (const Polygon& polygon : area) {
+        AddBands(bands, polygon.outer(), distance, work);
+        for (const Ring& hole : polygon.inners()) AddBands(bands, hole, distance, work);
+    }
     for (const Subpath& line : figure.lines)
-        if (distance > 0) parts.push_back(Around(Flattened(line), distance));
-    return OutlineOf(Merged<Region>(parts, Either));
+        if (distance > 0) AddBands(bands, Flattened(line), distance, work);
+    const Region within = Merged<Region>(bands, Either);
+    return OutlineOf(distance > 0 ? Either(area, within) : Overlaid(area, within).onlyFirst);
 }
 
 }  // namespace workbench
