@@ -132,8 +132,8 @@ void ConvertShape(const IVGShape& shape, const Conversion& how) {
     Attempt([&] {
         const ShapeType type = shape.get_Type();
         if (type == ShapeType::Bitmap) return ConvertBitmap(shape, how);
-        // Effects and symbols are drawn by their parts.
-        if (type == ShapeType::Group || !HasOwnColours(type)) return ConvertEach(shape.get_Shapes(), how);
+        if (HasPrintingParts(type)) ConvertEach(shape.get_Shapes(), how);
+        if (type == ShapeType::Group || !HasOwnColours(type)) return;
         ConvertVectorColours(shape, how.kind);
         if (const IVGPowerClip container = shape.get_PowerClip()) ConvertContents(container, how);
     });

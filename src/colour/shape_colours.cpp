@@ -35,10 +35,8 @@ private:
     void Shapes(const IVGShapes& shapes) const {
         for (const IVGShape& shape : shapes) {
             const ShapeType type = shape.get_Type();
-            if (type == ShapeType::Group || !HasOwnColours(type)) {
-                Shapes(shape.get_Shapes());
-                continue;
-            }
+            if (HasPrintingParts(type)) Shapes(shape.get_Shapes());
+            if (type == ShapeType::Group || !HasOwnColours(type)) continue;
             if (const IVGPowerClip container = shape.get_PowerClip();
                 container && (everything_ || shape.get_Name() != kHideContainerName))
                 Shapes(container.get_Shapes());
@@ -57,6 +55,11 @@ size_t InkFields(const std::wstring& ink) { return 3 + std::ranges::count(ink, L
 
 bool Prints(const IVGLayer& layer) {
     return !layer.IsSpecial() && layer.get_Visible() && layer.get_Printable();
+}
+
+bool HasPrintingParts(ShapeType type) {
+    using enum ShapeType;
+    return type == Group || type == Ole || type == Dimension || type == Table || !HasOwnColours(type);
 }
 
 void ForEachColouredShape(bool allPages, const std::function<void(const IVGShape&)>& work, bool everyLayer) {

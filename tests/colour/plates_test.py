@@ -72,16 +72,17 @@ EVERY_SOURCE = [
     picture(90, "duotone", inks=["CMYK,USER,0,0,0,100,0", "SPOT,0/0/0/40,Duo Silver,100"]),
     {"type": "symbol", "shapes": [square(100, fill="SPOT,40/0/0/20,Symbol Teal,100")]},
     {"type": "dropShadow", "shapes": [square(110, fill="SPOT,0/30/60/10,Shadow Brown,100")]},
+    {"type": "table", "shapes": [square(130, fill="SPOT,100/50/0/0,Cell Blue,100")]},
 ]
 
 
 class EveryColourSource(FileTest):
     def setUp(self):
         super().setUp()
-        self.document("sources.cdr", {"width": 130, "height": 30, "layers": [
+        self.document("sources.cdr", {"width": 140, "height": 30, "layers": [
             {"name": "图层 1", "shapes": EVERY_SOURCE},
             {"name": "旧稿", "visible": False, "shapes": [square(0, fill="SPOT,0/0/0/50,Hidden Grey,100")]}]},
-            master={"width": 130, "height": 30, "layers": [
+            master={"width": 140, "height": 30, "layers": [
                 {"name": "页眉", "shapes": [square(120, fill="SPOT,80/0/80/0,Master Green,100")]}]})
 
     def printed(self, pdf):
@@ -94,7 +95,7 @@ class EveryColourSource(FileTest):
     def test_the_preview_lists_the_plates_that_print_before_and_after_all_to_cmyk(self):
         before = self.play("open sources.cdr\ncommand 分色预览\nshow 6002\nclose\nexport before.pdf")
         self.assertEqual(self.listed(before), self.printed("before.pdf"))
-        self.assertEqual(len(self.printed("before.pdf") - PROCESS), 9)
+        self.assertEqual(len(self.printed("before.pdf") - PROCESS), 10)
 
         after = self.play("""open sources.cdr
             command 颜色转换

@@ -144,6 +144,8 @@ TEST_F(SeparationPreview, ListsEveryInkThatPrintsAndNoOther) {
               "inks": ["CMYK,USER,0,0,0,100,0", "SPOT,0/50/0/0,Pink,100"]})",
            "bitmap");
     Filled("SPOT,0/0/0/100,Black,100");
+    Draw(R"({"type": "table", "shapes": [{"type": "rectangle", "x": 0, "y": 0, "width": 5, "height": 5,
+             "fill": "SPOT,100/50/0/0,Cell Blue,100"}]})");
     // An outline without width prints nothing.
     Square(R"("outline": {"width": 0, "colour": "SPOT,0/0/50/0,Ghost,100"})");
     Doc().MasterPage().AddLayer({"标志"})->shapes.Add(Filled("SPOT,0/20/100/0,Gold,100"));
@@ -154,11 +156,11 @@ TEST_F(SeparationPreview, ListsEveryInkThatPrintsAndNoOther) {
 
     const ToolDriver window = Open();
     const Texts listed = Listed(window, kList);
-    ASSERT_EQ(listed.size(), 6u);
+    ASSERT_EQ(listed.size(), 7u);
     EXPECT_THAT(Texts(listed.begin(), listed.begin() + 2), ElementsAre("青色", "黑色"));
     EXPECT_THAT(Texts(listed.begin() + 2, listed.end()),
-                testing::UnorderedElementsAre("PANTONE 185 C", "Silver", "Pink", "Gold"));
-    EXPECT_EQ(window.Text(kSummary), "文件色：2C + 4S  共6色");
+                testing::UnorderedElementsAre("PANTONE 185 C", "Silver", "Pink", "Cell Blue", "Gold"));
+    EXPECT_EQ(window.Text(kSummary), "文件色：2C + 5S  共7色");
 }
 
 TEST_F(SeparationPreview, LeavesNothingOfItselfToUndoOrRedo) {
