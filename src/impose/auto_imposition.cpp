@@ -74,14 +74,15 @@ int SheetCount(const AutoImpositionOptions& options, const std::vector<int>& cop
         countsSound &= count && *count >= 0;
     }
     for (const int count : copies) available += count;
-    const int64_t total = std::min(listed, available), perSheet = options.grid.Pieces();
-    if (options.grid.across < 1 || options.grid.down < 1 || total < perSheet) {
-        RefuseImposition(L"设定的拼版数【" + std::to_wstring(perSheet) + L"】大于实际【" +
-                         std::to_wstring(total) + L"】拼数，请核对后再进行！");
+    // The counts first: a sheet of no pieces is no reason to talk about the sum.
+    if (options.grid.across < 1 || options.grid.down < 1 || !countsSound || available > kMostPieces) {
+        RefuseImposition(kSetTheCounts);
         return 0;
     }
-    if (!countsSound || available > kMostPieces) {
-        RefuseImposition(kSetTheCounts);
+    const int64_t total = std::min(listed, available), perSheet = options.grid.Pieces();
+    if (total < perSheet) {
+        RefuseImposition(L"设定的拼版数【" + std::to_wstring(perSheet) + L"】大于实际【" +
+                         std::to_wstring(total) + L"】拼数，请核对后再进行！");
         return 0;
     }
     return int(total / perSheet);
@@ -121,11 +122,17 @@ public:
                 false);
     }
 
-    // A sheet that is tumbled has its backs standing on their heads.
+    // A sheet that is tumbled has its backs standing on their heads. Behind a face without a back the
+    // sheet stays blank, but its cuts are marked all the same.
     void AddBacks(std::span<const TwoSidedPiece> pieces, const PressSheet& sheet) {
-        for (int i = 0; i < std::ssize(pieces); ++i)
-            Add(pieces[i].back, sheet.Behind(FacePlace(pieces[i], sheet.Cell(i))),
-                sheet.Behind(sheet.Cell(i)), sheet.Behind(sheet.ClipFrame(i)), !options_.back.leftRight);
+        for (int i = 0; i < std::ssize(pieces); ++i) {
+            const Bounds place = sheet.Behind(FacePlace(pieces[i], sheet.Cell(i))),
+                         cell = sheet.Behind(sheet.Cell(i));
+            if (pieces[i].back.group)
+                Add(pieces[i].back, place, cell, sheet.Behind(sheet.ClipFrame(i)), !options_.back.leftRight);
+            else
+                Mark(place, cell);
+        }
     }
 
     void Finish(const std::wstring& name) const {
@@ -139,6 +146,11 @@ private:
         return {cell.left, cell.Top() - piece.face.height, piece.face.width, piece.face.height};
     }
 
+    // With a bleed the cuts are those of the cell, else those of the piece.
+    void Mark(const Bounds& place, const Bounds& cell) {
+        marked_.push_back(options_.bleed > 0 ? cell : place);
+    }
+
     void Add(const PageArtwork& artwork, const Bounds& place, const Bounds& cell, const Bounds& clip,
              bool upsideDown) {
         const IVGShape& group = artwork.group;
@@ -147,7 +159,7 @@ private:
         const double turn = upsideDown ? -1 : 1;
         const Point from = Middle(group.GetBoundingBox()), to = Middle(place);
         group.Move(to.x - from.x - turn * artwork.offCentre.x, to.y - from.y - turn * artwork.offCentre.y);
-        marked_.push_back(options_.bleed > 0 ? cell : place);
+        Mark(place, cell);
         if (options_.bleed <= 0) return;
         const IVGShape frame = CreateRectangle(clip);
         frame.get_Outline().SetNoOutline();
@@ -160,12 +172,8 @@ private:
     std::vector<Bounds> marked_;
 };
 
-void ImposeSheet(int number, int pageNumber, std::span<TwoSidedPiece> pieces, const PressSheet& sheet,
+void ImposeSheet(int number, int pageNumber, std::span<const TwoSidedPiece> pieces, const PressSheet& sheet,
                  const AutoImpositionOptions& options) {
-    // A piece without a back shows its face on both sides.
-    for (TwoSidedPiece& piece : pieces)
-        if (!piece.back.group) piece.back = piece.face.Duplicate();
-
     const std::wstring name = kSheetNameStart + IntToString(number) + L"版";
     SheetPage first(PageAt(pageNumber), options);
     first.AddFaces(pieces, sheet);

@@ -1,6 +1,7 @@
 // The brochure window: it readies the pages for a binding, and works out the spine's width.
 #include <algorithm>
 
+#include "core/frame.h"
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/shapes.h"
@@ -118,6 +119,8 @@ private:
         if (!binding.spineNumbers) Tick(kBrochureSpineNumberBox, false);
         if (!DocumentIsOpen()) return;
         SetText(kBrochureLastPageEdit, IntToString(PageCount()));
+        // Guides, groups and deleted pages come back with one undo.
+        const UndoGroup step(L"画册拼版");
         ClearGuides();
         BlankPageCheck();
     }

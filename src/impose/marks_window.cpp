@@ -64,7 +64,8 @@ public:
 
 private:
     void OnCreate() override {
-        if (const Settings section = Section(); section.Usable()) RestoreSettings(section);
+        // Without a settings file every key reads as missing: that is a first opening.
+        RestoreSettings(Section());
         ChooseEdge(kGripperRadios, LayoutEdge::Bottom);
         SetChoices(kMarksCrossCombo, kCrossTypes, kFirstCrossType);
         SetChoices(kMarksReferenceCombo, kMarkReferences, kEdgeReference);

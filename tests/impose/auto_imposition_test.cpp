@@ -202,11 +202,13 @@ TEST_F(AutoImposition, AMissingBackAndOverhangingArtworkShiftNothing) {
     window.Untick(kAutomaticBack.leftRightBox);
     window.Press(kImpose);
     ASSERT_EQ(Doc().Pages().size(), 2u);
-    Shapes backs = Grounds(2, 'B');
-    backs.push_back(Grounds(2, 'F').at(0));
-    ASSERT_THAT(Names(backs), ElementsAre("B1", "B2", "F3"));
+    // The third card has no back: behind it the sheet stays blank.
+    EXPECT_THAT(Grounds(2, 'F'), IsEmpty());
+    EXPECT_EQ(PageShapes(2).size(), 2u);
+    const Shapes backs = Grounds(2, 'B');
+    ASSERT_THAT(Names(backs), ElementsAre("B1", "B2"));
     for (const Shapes& side : {Grounds(1, 'F'), backs}) {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < std::ssize(side); ++i) {
             EXPECT_THAT(Place(side.at(i)), Is(9 + 90 * i, 6, 96, 60));
             EXPECT_THAT(Place(FrameOf(side[i])), Is(i == 0 ? 9 : 12 + 90 * i, 6, i == 1 ? 90 : 93, 60));
         }
@@ -242,10 +244,15 @@ TEST_F(AutoImposition, ARefusedRunLeavesEvenTheGuides) {
     const struct {
         const char *across, *down, *copies;
         std::string message;
-    } cases[] = {{"4", "1", "1", tooFew("4", "3")},   {"", "1", "1", tooFew("0", "3")},
-                 {"-1", "-1", "1", tooFew("1", "3")}, {"1e300", "2", "1", tooFew("4294967294", "3")},
-                 {"3", "1", "abc", tooFew("3", "2")}, {"1", "1", "", "请设置好拼版数!"},
-                 {"1", "1", "-1", "请设置好拼版数!"}, {"1", "1", "2000000000", "请设置好拼版数!"}};
+    } cases[] = {{"4", "1", "1", tooFew("4", "3")},
+                 {"2", "2", "1", tooFew("4", "3")},
+                 {"", "1", "1", "请设置好拼版数!"},
+                 {"3", "0", "1", "请设置好拼版数!"},
+                 {"-1", "-1", "1", "“左右”须在 0 到 100000 之间！"},
+                 {"3", "1", "abc", "请设置好拼版数!"},
+                 {"1", "1", "", "请设置好拼版数!"},
+                 {"1", "1", "-1", "请设置好拼版数!"},
+                 {"1", "1", "2000000000", "请设置好拼版数!"}};
     const std::string before = Snapshot();
     for (const auto& [across, down, copies, message] : cases) {
         const ToolDriver window = WindowWith(across, down);

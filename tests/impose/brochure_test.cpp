@@ -17,8 +17,8 @@ TEST_F(Brochure, ABindingGroupsThePagesAndOffersToDeleteTheBlankOnes) {
     }
     Command("加辅助线").Press("确定");
     const ToolDriver window = Command("画册拼版");
-    host.desk.answers = {IDNO, IDYES};
-    window.Choose(kBinding, "胶装底面拼8P");
+    host.desk.answers = {IDNO};
+    ExpectOneUndoStep([&] { window.Choose(kBinding, "胶装底面拼8P"); });
     EXPECT_THAT(Guides(), IsEmpty());
     for (int page = 1; page <= 6; ++page)
         EXPECT_EQ(PageShapes(page).size(), page != 2 && page != 5 ? 1u : 0u);
@@ -26,7 +26,9 @@ TEST_F(Brochure, ABindingGroupsThePagesAndOffersToDeleteTheBlankOnes) {
     EXPECT_EQ(window.Text(kCovers), "4");
     window.Tick("加书背号");
 
-    window.Choose(kBinding, "骑马订底面拼2P");
+    // Guides, groups and deleted pages are one step, both times.
+    host.desk.answers = {IDYES};
+    ExpectOneUndoStep([&] { window.Choose(kBinding, "骑马订底面拼2P"); });
     EXPECT_THAT(Messages(), ElementsAre("以下页面是空白页[2][5]", "以下页面是空白页[2][5]"));
     EXPECT_EQ(Doc().Pages().size(), 4u);
     EXPECT_EQ(ActivePageNumber(), 4);

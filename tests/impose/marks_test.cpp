@@ -250,15 +250,32 @@ protected:
     }
 };
 
-TEST_F(MarksWindow, StartsBlankWithoutASettingsFileAndWithDefaultsOnceThereIsOne) {
+TEST_F(MarksWindow, AFreshInstallOpensWithTheFirstDefaultsAndKeepsThem) {
+    const auto expectFirstDefaults = [](const ToolDriver& window) {
+        EXPECT_THAT(Lengths(window), ElementsAre("0", "3", "3", "0.1"));
+        EXPECT_THAT(Ticks(window), ElementsAre(6124, 6128, 6129, 6130, 6131, 6132, 6133, 6136, 6144));
+    };
     ToolDriver window = Command("角线功能");
-    EXPECT_THAT(Lengths(window), ElementsAre("", "", "", ""));
-    EXPECT_THAT(Ticks(window), ElementsAre(6124));
+    expectFirstDefaults(window);
+    // Closed once, it has stored those defaults and not zeros.
+    window.Close();
+    EXPECT_EQ(Setting("MKDg", "off_L"), "3");
+    EXPECT_EQ(Setting("MKDg", "cK"), "1");
+    window = OpenAfresh();
+    expectFirstDefaults(window);
+
+    NewDocument();
+    Select(Rectangle(100, 100, 90, 54));
+    window.Press("生成角线");
+    const Shapes marks = PageShapes();
+    EXPECT_THAT(Place(ShapesWithin(marks, IsCropMark)), Is(94, 94, 102, 66));
+    EXPECT_EQ(ShapesWithin(marks, [](const Shape& shape) { return IsCross(&shape); }).size(), 4u);
+    EXPECT_EQ(
+        ShapesWithin(marks, [](const Shape& shape) { return shape.Type() == ShapeType::Rectangle; }).size(),
+        4u + 1);
 
     SetSetting("MKDg", "注释", "A|B|C");
     window = OpenAfresh();
-    EXPECT_THAT(Lengths(window), ElementsAre("0", "3", "3", "0.1"));
-    EXPECT_THAT(Ticks(window), ElementsAre(6124, 6128, 6129, 6130, 6131, 6132, 6133, 6136, 6144));
     EXPECT_EQ(window.RowsOf(kNote), (ToolDriver::Rows{{"C"}, {"B"}, {"A"}}));
     EXPECT_THAT((Texts{window.Text(kNote), window.Text(kCrossType), window.Text(kReference)}),
                 ElementsAre("C", "类型1", "边缘"));
