@@ -30,6 +30,27 @@ TEST_F(SplitObjects, ReadsRowsOrColumnsWhateverTheStackingAndTheShapesAround) {
     }
 }
 
+// Two shapes of one line that start level come back first, whichever was selected first.
+TEST_F(SplitObjects, ShapesThatStartLevelComeInStackingOrder) {
+    const ToolDriver window = Command("页面拆分");
+    for (const auto& [order, expected] :
+         {std::pair("从左到右", "long|back|front"), {"从上到下", "long|back|front"}}) {
+        NewDocument();
+        const bool rows = std::string(order) == "从左到右";
+        // The long shape starts the line; the two others lie side by side across it, level along it.
+        const ShapePtr line =
+            rows ? Rectangle(10, 100, 20, 100, "long") : Rectangle(10, 250, 150, 20, "long");
+        const ShapePtr back = rows ? Rectangle(50, 110, 20, 30, "back") : Rectangle(20, 200, 30, 20, "back");
+        const ShapePtr front =
+            rows ? Rectangle(50, 150, 20, 30, "front") : Rectangle(60, 200, 30, 20, "front");
+        Select({front, line, back});
+        window.Tick(order);
+        window.Untick("适合页面");
+        window.Press("拆分到页");
+        EXPECT_EQ(Layout(), expected) << order;
+    }
+}
+
 TEST_F(SplitObjects, InALongerDocumentAllGoOntoNewPagesOfTheirOwnSize) {
     NumberedPages(3);
     GoToPage(2);
