@@ -54,7 +54,7 @@ void QuickCopyRun(const CopyOptions& options, bool& copied) {
         if (!layer) return Refuse(kIntervalRefusal);
         const IVGShapeRange copy = source.Duplicate();
         copied = true;
-        copy.MoveToLayer(layer);
+        MoveOntoPage(copy, start, layer, page);
         SettleOnPage(copy, options);
     }
     ActivatePage(start);

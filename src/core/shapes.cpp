@@ -69,6 +69,14 @@ void SizePage(const IVGPage& page, double width, double height) {
     ResetOrigin();
 }
 
+void MoveOntoPage(const IVGShapeRange& artwork, const IVGPage& from, const IVGLayer& layer,
+                  const IVGPage& to) {
+    artwork.MoveToLayer(layer);
+    const double across = (from.get_Width() - to.get_Width()) / 2,
+                 up = (from.get_Height() - to.get_Height()) / 2;
+    if (across != 0 || up != 0) artwork.Move(across, up);
+}
+
 void SizePageTo(const IVGPage& page, const IVGShape& shape) {
     // A straight line has no thickness, and a page must have one.
     const auto side = [](double length) { return length < 0.001 ? 1 : length; };

@@ -80,6 +80,11 @@ IVGShapeRange RangeOf(const std::vector<IVGShape>& shapes);
 void ActivatePage(const IVGPage& page);
 void SizePage(const IVGPage& page, double width, double height);
 
+// Onto a layer of another page. The host keeps the artwork's place from the pages' centre; this keeps its
+// distance from the page's lower-left corner instead, so that on a page of another size it stays on the page.
+void MoveOntoPage(const IVGShapeRange& artwork, const IVGPage& from, const IVGLayer& layer,
+                  const IVGPage& to);
+
 // Selects the unlocked shapes that reach into the active page, and returns them.
 IVGShapeRange SelectArtworkOnPage();
 // To exactly the shape's size.

@@ -20,34 +20,30 @@ const wchar_t* Objection(const FileImport& job) {
     return nullptr;
 }
 
-// Imports files, stretched to the page or to the selected placeholder as these were at the start.
+// Imports files, stretched to the page that each lands on or to the selected placeholder.
 class Importer {
 public:
-    explicit Importer(const FileImport& job) : filter_(job.filter) {
-        if (job.fitObject) {
-            placeholder_ = HostApp.get_ActiveShape();
-            box_ = placeholder_.GetBoundingBox();
-        } else if (job.fitPage) {
-            box_ = BoundsOf(ActivePage());
-        }
+    explicit Importer(const FileImport& job) : filter_(job.filter), fitPage_(job.fitPage) {
+        if (job.fitObject) placeholder_ = HostApp.get_ActiveShape();
     }
 
     void Import(const std::wstring& path) const {
+        const std::optional<Bounds> box = placeholder_ ? placeholder_.GetBoundingBox()
+                                          : fitPage_   ? std::optional(BoundsOf(ActivePage()))
+                                                       : std::nullopt;
         ImportFile(path, filter_);
         const IVGShapeRange imported = HostApp.get_SelectionRange();
-        if (!box_ || imported.get_Count() == 0) return;
-        imported.SetSize(box_->width, box_->height);
-        imported.SetPosition(box_->left, box_->Top());
+        if (!box || imported.get_Count() == 0) return;
+        imported.SetSize(box->width, box->height);
+        imported.SetPosition(box->left, box->Top());
         if (!placeholder_) return;
         imported.OrderFrontOf(placeholder_);
-        // The placeholder's page may be of another size than the one that the file came onto.
-        imported.AlignToShape(Align::Centre, placeholder_);
         placeholder_.Delete();
     }
 
 private:
     Filter filter_;
-    std::optional<Bounds> box_;
+    bool fitPage_;
     IVGShape placeholder_;
 };
 
@@ -80,6 +76,9 @@ void InterleaveFiles(const FileImport& job) {
     }
 }
 
+// The file takes the placeholder's place, on its page: no page is added.
+void ReplacePlaceholder(const FileImport& job) { Importer(job).Import(job.paths.front()); }
+
 void AppendFiles(const FileImport& job) {
     const Importer importer(job);
     const int active = ActivePage().get_Index();
@@ -106,10 +105,12 @@ void ImportFile(const std::wstring& path, Filter filter) {
 void ImportFilesWorker(const FileImport& job) {
     if (const wchar_t* objection = Objection(job))
         ShowMessage(objection, kHintCaption, Icon::Information);
+    else if (job.interleave && job.multiPage)
+        InterleaveFilePages(job);
+    else if (job.fitObject)
+        ReplacePlaceholder(job);
     else if (!job.interleave)
         AppendFiles(job);
-    else if (job.multiPage)
-        InterleaveFilePages(job);
     else
         InterleaveFiles(job);
 }

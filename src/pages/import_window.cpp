@@ -2,6 +2,7 @@
 #include "core/list_view.h"
 #include "core/module.h"
 #include "core/numbers.h"
+#include "core/shapes.h"
 #include "core/shell.h"
 #include "core/strings.h"
 #include "core/tool_window.h"
@@ -147,7 +148,10 @@ private:
                        .interleave = Ticked(kImportInterleaveBox),
                        .multiPage = Ticked(kImportMultiPageBox),
                        .pagePerFile = Ticked(kImportPagePerFileBox)};
-        if (Ticked(kImportAfterBox)) job.afterPage = Count(kImportAfterEdit);
+        // Only files on pages of their own go after page N, and the page must be there. A file that takes
+        // a placeholder's place goes on no new page.
+        if (Ticked(kImportAfterBox) && job.pagePerFile && !job.fitObject)
+            job.afterPage = Count(kImportAfterEdit, {1, double(PageCount())}, L"页码");
         const ListView list = List();
         for (int row = 0, rows = list.RowCount(); row < rows; ++row)
             if (list.Ticked(row)) job.paths.push_back(folder_ + L"\\" + list.Cell(row, 0));

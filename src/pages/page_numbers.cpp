@@ -62,7 +62,8 @@ void PutInCorner(const IVGShapeRange& copy, const Numbering& options, Side side)
 }
 
 void NumberPages(const IVGShapeRange& model, const Numbering& options, int start, int last) {
-    const std::wstring layerName = PageAt(start).get_ActiveLayer().get_Name();
+    const IVGPage startPage = PageAt(start);
+    const std::wstring layerName = startPage.get_ActiveLayer().get_Name();
     const bool pairs = options.facing && options.twoPerPage;
     int64_t count = 0;
     for (int64_t number = start; number <= last; number += options.interval + 1, ++count) {
@@ -70,7 +71,7 @@ void NumberPages(const IVGShapeRange& model, const Numbering& options, int start
         ActivatePage(page);
         const auto add = [&](int64_t ordinal, Side side) {
             const IVGShapeRange copy = NumberedCopy(model, options, ordinal);
-            copy.MoveToLayer(LayerNamed(page, layerName));
+            MoveOntoPage(copy, startPage, LayerNamed(page, layerName), page);
             if (options.facing) PutInCorner(copy, options, side);
         };
         const bool left = pairs || options.startsLeft == (count % 2 == 0);
@@ -148,7 +149,8 @@ private:
                 .facing = Ticked(kNumberFacingBox),
                 .fixedPlace = Ticked(kNumberFixedBox),
                 .startsLeft = Ticked(kNumberStartLeftBox),
-                .twoPerPage = Ticked(kNumberSamePageBox),
+                // Greyed out without facing pages, whatever its tick.
+                .twoPerPage = Ticked(kNumberFacingBox) && Ticked(kNumberSamePageBox),
                 .leftInset = {Number(kNumberLeftEdit, kOffset, L"左页码横向位置"),
                               Number(kNumberLeftBottomEdit, kOffset, L"左页码纵向位置")},
                 .rightInset = {Number(kNumberRightEdit, kOffset, L"右页码横向位置"),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <unordered_map>
 
 #include "colour/colour.h"
 #include "core/messages.h"
@@ -16,14 +17,21 @@ namespace {
 struct Entry {
     // Its place in the selection.
     int item;
+    // Its place in the stack, back first: where two shapes of a line start level, the one behind comes first,
+    // as the host lists what lies in a band.
+    int depth;
     // Across the line.
     double near, far;
     // Along the line. A shape that starts before `reach` comes ahead of this one.
     double start, reach;
 };
 
-Entry InRow(int item, const Bounds& box) { return {item, -box.Top(), -box.bottom, box.left, box.left + 1}; }
-Entry InColumn(int item, const Bounds& box) { return {item, box.left, box.Right(), -box.Top(), -box.bottom}; }
+Entry InRow(int item, const Bounds& box) {
+    return {item, 0, -box.Top(), -box.bottom, box.left, box.left + 1};
+}
+Entry InColumn(int item, const Bounds& box) {
+    return {item, 0, box.left, box.Right(), -box.Top(), -box.bottom};
+}
 
 // Shapes that were snapped or typed to the same place count as level.
 double Rounded(double position) { return std::round(position * 1000); }
@@ -75,7 +83,7 @@ std::vector<int> ReadLineByLine(std::vector<Entry> entries) {
         std::ranges::copy_if(band.Candidates(entries, widest), std::back_inserter(line),
                              [&](const Entry& entry) { return band.Holds(entry); });
         std::ranges::sort(line, {},
-                          [](const Entry& entry) { return std::pair(Rounded(entry.start), entry.item); });
+                          [](const Entry& entry) { return std::pair(Rounded(entry.start), entry.depth); });
         for (const Entry& entry : line) {
             if (!placed[entry.item]) order.push_back(entry.item);
             placed[entry.item] = true;
@@ -84,11 +92,25 @@ std::vector<int> ReadLineByLine(std::vector<Entry> entries) {
     return order;
 }
 
+// Of each shape in view, by its id, how many stand in front of it.
+std::unordered_map<int, int> StackingDepths() {
+    std::unordered_map<int, int> depths;
+    int inFront = 0;
+    for (const IVGShape& shape : ShapesInView()) depths.emplace(shape.get_ID(), inFront++);
+    return depths;
+}
+
 // The bounds are read once: asking the host what lies in each band would cost a pass over the page per shape.
 std::vector<IVGShape> InReadingOrder(const IVGShapeRange& selection, Entry (*seen)(int, const Bounds&)) {
+    const std::unordered_map<int, int> depths = StackingDepths();
     std::vector<Entry> entries;
-    for (const IVGShape& shape : selection)
-        entries.push_back(seen(int(entries.size()), shape.GetBoundingBox()));
+    for (const IVGShape& shape : selection) {
+        Entry entry = seen(int(entries.size()), shape.GetBoundingBox());
+        // One that is not in view, inside a group, comes after those that are.
+        const auto found = depths.find(shape.get_ID());
+        entry.depth = found == depths.end() ? int(depths.size()) + entry.item : -found->second;
+        entries.push_back(entry);
+    }
     std::vector<IVGShape> ordered;
     for (const int item : ReadLineByLine(std::move(entries))) ordered.push_back(selection.get_Item(item + 1));
     return ordered;

@@ -35,17 +35,29 @@ bool EveryPageHolds(int objects) {
     return false;
 }
 
-// Puts the active page's one object into two containers.
+IVGShape EmptyFrame(const Bounds& box) {
+    const IVGShape frame = CreateRectangle(box);
+    frame.get_Fill().ApplyNoFill();
+    frame.get_Outline().SetNoOutline();
+    return frame;
+}
+
+// Puts the active page's one object into two containers that meet at the page's fold, its vertical centre
+// line, each reaching `overlap` beyond it. A half runs out to the artwork's edge, bleed and all, or to the
+// page's edge where the artwork stops short of it, so artwork that is not symmetric about the fold stays on
+// its own reader page.
 Halves CutAtFold(double overlap) {
-    const IVGShape spread = ActivePage().get_Shapes().get_Item(1);
+    const IVGPage page = ActivePage();
+    const IVGShape spread = page.get_Shapes().get_Item(1);
     const Bounds box = spread.GetBoundingBox();
-    const IVGShape left = CreateRectangle({box.left, box.bottom, box.width / 2 + overlap, box.height});
-    left.get_Fill().ApplyNoFill();
-    left.get_Outline().SetNoOutline();
-    const IVGShape right = left.Duplicate(box.width / 2 - overlap, 0);
-    spread.Duplicate().AddToPowerClip(right);
-    spread.AddToPowerClip(left);
-    return {left, right};
+    const double width = page.get_Width(), height = page.get_Height(), fold = width / 2;
+    const double bottom = std::min(box.bottom, 0.0), top = std::max(box.Top(), height);
+    const double left = std::min(box.left, 0.0), right = std::max(box.Right(), width);
+    const IVGShape leftHalf = EmptyFrame({left, bottom, fold + overlap - left, top - bottom});
+    const IVGShape rightHalf = EmptyFrame({fold - overlap, bottom, right - fold + overlap, top - bottom});
+    spread.Duplicate().AddToPowerClip(rightHalf);
+    spread.AddToPowerClip(leftHalf);
+    return {leftHalf, rightHalf};
 }
 
 // Of two objects that start at the same edge, the one at the back takes the earlier page.

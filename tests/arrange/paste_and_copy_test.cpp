@@ -109,6 +109,18 @@ TEST_F(QuickCopy, FollowsThePagePlanAndIsTakenBackOnce) {
     }
 }
 
+// A copy on a page of another size keeps its distance from that page's lower-left corner.
+TEST_F(QuickCopy, KeepsItsPlaceOnPagesOfEverySize) {
+    NewDocument();
+    AddPage(148, 210);
+    AddPage(297, 420);
+    GoToPage(1);
+    Select(Rectangle(10, 20, 30, 40, "mark"));
+    Command("快速复制").Press("快速复制");
+    EXPECT_EQ(Counts(), "111");
+    for (const int page : {1, 2, 3}) EXPECT_THAT(Place(PageShapes(page)), Is(10, 20, 30, 40)) << page;
+}
+
 TEST_F(QuickCopy, ARefusalLeavesNothingToTakeBack) {
     for (const char* interval : {"12", "-1"}) {
         const ToolDriver window = Open(10, 1);

@@ -96,22 +96,43 @@ TEST_F(ImportFiles, InterleavesTheFilesPagesAndKeepsThoseLeftOver) {
     }
 }
 
-TEST_F(ImportFiles, FitsThePageOrReplacesThePlaceholder) {
-    NumberedPages(1);
+// A file is fitted to the page that it lands on, which need not be the size of the page active at the start.
+TEST_F(ImportFiles, FitsThePageThatTheFileLandsOn) {
+    NumberedPages(2);
+    Doc().PageAt(2).SetSize(105, 148);
     Drawing("a.cdr", "a");
     const ToolDriver window = Listed();
     window.Tick("适合页面");
     EXPECT_FALSE(window.Enabled("适合对象"));
     window.Press("导入文件");
+    ASSERT_EQ(Layout(), "1|a|2");
     EXPECT_THAT(Place(PageShapes(2)), Is(0, 0, 148, 210));
-
-    window.Untick("适合页面");
-    window.Tick("适合对象");
-    Select(Rectangle(10, 20, 40, 70, "placeholder"));
-    Rectangle(15, 25, 5, 5, "above");
+    window.Tick("在");
+    window.Set(kAfterPage, "3");
     window.Press("导入文件");
-    EXPECT_THAT(Names(PageShapes(1)), ElementsAre("1", "a", "above"));
-    EXPECT_THAT(Place(PageShapes(1)[1]), Is(10, 20, 40, 70));
+    ASSERT_EQ(Layout(), "1|a|2|a");
+    EXPECT_THAT(SizeOfPage(4), Is(105, 148));
+    EXPECT_THAT(Place(PageShapes(4)), Is(0, 0, 105, 148));
+}
+
+// The file takes the placeholder's place on its own page, whatever the page options: no page is added.
+TEST_F(ImportFiles, ReplacesThePlaceholderWithoutAddingAPage) {
+    NewDocument();
+    Drawing("a.cdr", "a");
+    const ToolDriver window = Listed();
+    window.Tick("适合对象");
+    for (const char* option : {"分页", "隔页", "在"}) {
+        NumberedPages(3);
+        GoToPage(2);
+        Select(Rectangle(10, 20, 40, 70, "placeholder"));
+        Rectangle(15, 25, 5, 5, "above");
+        window.Tick(option);
+        window.Press("导入文件");
+        EXPECT_EQ(PageCount(), 3) << option;
+        EXPECT_THAT(Names(PageShapes(2)), ElementsAre("2", "a", "above")) << option;
+        EXPECT_THAT(Place(PageShapes(2)[1]), Is(10, 20, 40, 70)) << option;
+        window.Untick(option);
+    }
 }
 
 TEST_F(ImportFiles, RefusesBeforeAnythingChanges) {
@@ -133,6 +154,22 @@ TEST_F(ImportFiles, RefusesBeforeAnythingChanges) {
     window.Tick("全选");
     window.Tick("文件多页");
     ExpectRefusal("如果多页的文件选择了“隔页”，就不能选择多个文件！", import);
+}
+
+// Page N is read as typed: a page that is not there is refused before anything changes.
+TEST_F(ImportFiles, RefusesAPageNumberThatIsNotThere) {
+    NewDocument();
+    Drawing("a.cdr", "a");
+    const ToolDriver window = Listed();
+    window.Tick("在");
+    NumberedPages(3);
+    for (const char* typed : {"abc", "0", "-2", "4"}) {
+        window.Set(kAfterPage, typed);
+        ExpectRefusal("“页码”须在 1 到 3 之间！", [&] { window.Press("导入文件"); });
+    }
+    window.Set(kAfterPage, "3");
+    window.Press("导入文件");
+    EXPECT_EQ(Layout(), "1|2|3|a");
 }
 
 }  // namespace

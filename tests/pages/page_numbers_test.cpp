@@ -87,6 +87,30 @@ TEST_F(PageNumbers, FacingPagesMirrorThePlace) {
     EXPECT_THAT(Place(PageShapes(2)), Is(7.5, 4, 190.5, 20));
 }
 
+// On A4, A5 and A3 pages alike, a number keeps the model's distance from its page's lower-left corner.
+TEST_F(PageNumbers, KeepTheirPlaceOnPagesOfEverySize) {
+    const ToolDriver window = Command("生成页码");
+    BlankPages(1, 1);
+    AddPage(148, 210);
+    AddPage(297, 420);
+    GoToPage(1);
+    window.Press("生成页码");
+    EXPECT_EQ(Layout(), "-1-|qPage -2-|qPage -3-");
+    for (const int page : {1, 2, 3}) EXPECT_THAT(Place(PageShapes(page)), Is(20, 10, 30, 12)) << page;
+}
+
+// Two numbers on a page belong to facing pages: greyed out, the box counts for nothing.
+TEST_F(PageNumbers, OneNumberAPageWithoutFacingPagesWhateverTheSamePageBox) {
+    const ToolDriver window = Command("生成页码");
+    window.Tick("生成对页");
+    window.Tick("同在一页");
+    window.Untick("生成对页");
+    EXPECT_FALSE(window.Enabled("同在一页"));
+    BlankPages(4, 1);
+    window.Press("生成页码");
+    EXPECT_EQ(Layout(), "-1-|qPage -2-|qPage -3-|qPage -4-");
+}
+
 TEST_F(PageNumbers, Refusals) {
     const ToolDriver window = Command("生成页码");
     const auto generate = [&] { window.Press("生成页码"); };

@@ -30,6 +30,27 @@ TEST_F(SplitObjects, ReadsRowsOrColumnsWhateverTheStackingAndTheShapesAround) {
     }
 }
 
+// Two shapes of one line that start level come back first, whichever was selected first.
+TEST_F(SplitObjects, ShapesThatStartLevelComeInStackingOrder) {
+    const ToolDriver window = Command("页面拆分");
+    for (const auto& [order, expected] :
+         {std::pair("从左到右", "long|back|front"), {"从上到下", "long|back|front"}}) {
+        NewDocument();
+        const bool rows = std::string(order) == "从左到右";
+        // The long shape starts the line; the two others lie side by side across it, level along it.
+        const ShapePtr line =
+            rows ? Rectangle(10, 100, 20, 100, "long") : Rectangle(10, 250, 150, 20, "long");
+        const ShapePtr back = rows ? Rectangle(50, 110, 20, 30, "back") : Rectangle(20, 200, 30, 20, "back");
+        const ShapePtr front =
+            rows ? Rectangle(50, 150, 20, 30, "front") : Rectangle(60, 200, 30, 20, "front");
+        Select({front, line, back});
+        window.Tick(order);
+        window.Untick("适合页面");
+        window.Press("拆分到页");
+        EXPECT_EQ(Layout(), expected) << order;
+    }
+}
+
 TEST_F(SplitObjects, InALongerDocumentAllGoOntoNewPagesOfTheirOwnSize) {
     NumberedPages(3);
     GoToPage(2);
@@ -162,25 +183,51 @@ TEST_F(SplitSpreads, SaddleStitchAlsoWhereTheLayersHaveOtherNames) {
     ExpectEveryPageFilled(210);
 }
 
-TEST_F(SplitSpreads, OneObjectIsCutAtItsOwnFoldWithOrWithoutOverlap) {
+// A full-bleed photo on the left reader page and a text block on the right: the artwork is not symmetric
+// about the fold, yet each half ends at the fold, or reaches the overlap beyond it.
+TEST_F(SplitSpreads, OneObjectIsCutAtThePagesFoldWithOrWithoutOverlap) {
     const ToolDriver window = Command("页面拆分");
     window.Tick(kOneObject);
     EXPECT_TRUE(window.Ticked(kOverlap));
-    window.Tick(kSaddleStitch);
     for (const double overlap : {3, 0}) {
-        NewDocument(500, 400);
-        Rectangle(10, 20, 420, 297, "spread");
+        NewDocument(420, 297);
+        GroupOf({Rectangle(-3, -3, 213, 303, "photo"), Rectangle(250, 100, 130, 100, "text")}, "spread");
         window.Tick(kOverlap, overlap > 0);
+        host.desk.answers.push_back(IDNO);
         window.Press("拆分对页");
-        ASSERT_EQ(Layout(), "spread|spread");
-        ExpectEveryPageFilled(210 + overlap);
-        EXPECT_THAT(Place(PageShapes(1)[0]->contents.Items()), Is(overlap - 210, 0, 420, 297));
-        EXPECT_THAT(Place(PageShapes(2)[0]->contents.Items()), Is(0, 0, 420, 297));
+        EXPECT_THAT(Messages(), ElementsAre("是否把第一页放在最尾页？"));
+        ASSERT_EQ(Layout(), "spread photo text|spread photo text");
+        EXPECT_THAT(SizeOfPage(1), Is(213 + overlap, 303));
+        EXPECT_THAT(SizeOfPage(2), Is(210 + overlap, 303));
+        EXPECT_THAT(Place(PageShapes(1)), Is(0, 0, 213 + overlap, 303));
+        EXPECT_THAT(Place(PageShapes(2)), Is(0, 0, 210 + overlap, 303));
+        // The spread's left edge, from each reader page's own left edge.
+        EXPECT_THAT(Place(PageShapes(1)[0]->contents.Items()), Is(0, 0, 383, 303));
+        EXPECT_THAT(Place(PageShapes(2)[0]->contents.Items()), Is(overlap - 213, 0, 383, 303));
         EXPECT_EQ(PageShapes(1)[0]->Look().outline.width, 0);
     }
     window.Tick(kOverlap);
     window.Tick(kTwoObjects);
     EXPECT_FALSE(window.Enabled(kOverlap) || window.Ticked(kOverlap));
+}
+
+// Artwork smaller than its page is cut at the page's fold, and each half keeps its reader page's width.
+TEST_F(SplitSpreads, ArtworkSmallerThanThePageKeepsEachReaderPagesWidth) {
+    const ToolDriver window = Command("页面拆分");
+    window.Tick(kOneObject);
+    window.Tick(kSaddleStitch);
+    window.Tick(kOverlap, false);
+    NewDocument(420, 297);
+    Rectangle(30, 20, 300, 250, "spread");
+    window.Press("拆分对页");
+    ASSERT_EQ(PageCount(), 2);
+    for (const int number : {1, 2}) {
+        EXPECT_THAT(SizeOfPage(number), Is(210, 297));
+        EXPECT_THAT(Place(PageShapes(number)), Is(0, 0, 210, 297));
+    }
+    // The right half is the first page of a one-sheet booklet.
+    EXPECT_THAT(Place(PageShapes(1)[0]->contents.Items()), Is(-180, 20, 300, 250));
+    EXPECT_THAT(Place(PageShapes(2)[0]->contents.Items()), Is(30, 20, 300, 250));
 }
 
 TEST_F(SplitSpreads, ARefusalListsThePagesAndChangesNothing) {
