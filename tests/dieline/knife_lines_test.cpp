@@ -64,9 +64,9 @@ private:
         const size_t before = PageShapes().size();
         window.Press(kGenerate);
         if (PageShapes().size() == before) {
-            // Only a handle or a cover's locks that do not fit are refused.
+            // Only a handle, a cover's locks or two locks that do not fit are refused.
             EXPECT_THAT(Messages(), ElementsAre(AnyOf(HasSubstr("提手"), HasSubstr("锁扣"))));
-            EXPECT_THAT(words, HasSubstr("复盖"));
+            EXPECT_THAT(words, AnyOf(HasSubstr("复盖"), HasSubstr("双扣")));
             return;
         }
         const Shapes copies = PageShapes().back()->members.Items();
