@@ -268,13 +268,14 @@ Region Around(const Geometry& geometry, double distance) {
     return result;
 }
 
-// What a contour may cost: the points of its flattened outline and of the bands around them.
+// What a contour may cost: the points of its flattened outline, and of the bands around them, which the round
+// ends of each stretch make several times as many.
 struct ContourWork {
-    void Spend(size_t points) {
-        constexpr size_t kMostPoints = 2'000'000;
-        if ((spent += points) > kMostPoints)
+    void Spend(size_t points, size_t most) {
+        if ((spent += points) > most)
             throw Error("the outline is too complex for a contour at that distance; simplify it first");
     }
+    static constexpr size_t kMostOutline = 1'000'000, kMostBands = 10'000'000;
     size_t spent = 0;
 };
 
@@ -289,7 +290,7 @@ void AddBands(std::vector<Region>& bands, const Points& points, double distance,
         const Line stretch(points.begin() + first,
                            points.begin() + std::min(first + kStretch + 1, points.size()));
         Region& band = bands.emplace_back(Around(stretch, std::abs(distance)));
-        work.Spend(bg::num_points(band));
+        work.Spend(bg::num_points(band), ContourWork::kMostBands);
     }
 }
 
@@ -312,8 +313,8 @@ Path ContourAround(const Path& path, double distance) {
     if (std::abs(distance) < kEpsilon) return path;
     const Figure figure(path);
     ContourWork work;
-    for (const Ring& ring : figure.rings) work.Spend(ring.size());
-    for (const Subpath& line : figure.lines) work.Spend(line.nodes.size());
+    for (const Ring& ring : figure.rings) work.Spend(ring.size(), ContourWork::kMostOutline);
+    for (const Subpath& line : figure.lines) work.Spend(line.nodes.size(), ContourWork::kMostOutline);
     const Region area = figure.Area();
     std::vector<Region> bands;
     for (const Polygon& polygon : area) {
