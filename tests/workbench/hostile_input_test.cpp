@@ -78,12 +78,47 @@ TEST_F(HostileInput, IsRefusedWithAReason) {
          WithContents("/C cs", "/ColorSpace<</C[/Separation/Gold/G 5 0 R]>>",
                       "<</FunctionType 4/Domain[0 1]>>stream\n" + Nested("{1 1 ", "{}", " if ifelse}")),
          "damaged"},
+        {"text that is neither JSON nor PDF", "%PSD-1 not a document", "neither a PDF nor a document"},
+        {"a scale beyond any page", WithContents("10000000000000000 0 0 1 0 0 cm 0 0 m 1 1 l S"), "too large for the workbench"},
+        {"a picture wider than any", WithContents("BI /W 2000000/H 1/BPC 8/CS/G ID a EI"), "a picture too large"},
+        {"an outline wider than any page", WithContents("4000000 w 0 0 m 1 1 l S"), "an outline too large"},
     };
     // clang-format on
     for (const auto& row : cases)
         EXPECT_THAT([&] { TryDocument(row.input, host.desk.systemFolder); },
                     testing::ThrowsMessage<Error>(HasSubstr(row.reason)))
             << row.name;
+}
+
+// A picture of one pixel, with the given number for its compression.
+std::string TiffCompressedWith(uint32_t compression) {
+    std::string bytes("II*\0\x08\0\0\0", 8);
+    const auto add = [&](uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes += char(value >> 8 * i & 0xFF);
+    };
+    constexpr uint32_t kLong = 4;
+    const std::pair<uint32_t, uint32_t> tags[] = {{256, 1}, {257, 1}, {258, 8}, {259, compression},
+                                                  {262, 1}, {273, 0}, {279, 1}};
+    add(std::size(tags), 2);
+    for (const auto& [tag, value] : tags) add(tag, 2), add(kLong, 2), add(1, 4), add(value, 4);
+    add(0, 4);
+    return bytes;
+}
+
+TEST_F(HostileInput, TheMessageNamesWhatIsWrongWithAFile) {
+    const std::string folder = host.desk.systemFolder;
+    WriteWholeFile(folder + "/empty.pdf", [](std::ostream&) {});
+    WriteWholeFile(folder + "/noise.pdf", [](std::ostream& file) { file << "\x07\x01 no PDF"; });
+    EXPECT_THAT([&] { workbench::OpenDocument(folder + "/empty.pdf"); },
+                testing::ThrowsMessage<Error>(HasSubstr("the file is empty")));
+    EXPECT_THAT([&] { workbench::OpenDocument(folder + "/noise.pdf"); },
+                testing::ThrowsMessage<Error>(HasSubstr("neither a PDF nor a document")));
+
+    constexpr uint32_t kJpeg = 7, kUnheardOf = 4711;
+    EXPECT_THAT([&] { TryPicture(TiffCompressedWith(kJpeg)); },
+                testing::ThrowsMessage<Error>(HasSubstr("this kind of TIFF compression cannot be read")));
+    EXPECT_THAT([&] { TryPicture(TiffCompressedWith(kUnheardOf)); },
+                testing::ThrowsMessage<Error>(HasSubstr("the TIFF file is damaged")));
 }
 
 TEST_F(HostileInput, AFileIsNotReplacedByOneThatWouldNotOpen) {

@@ -106,6 +106,7 @@ DocumentPtr ParseDocument(std::string_view text, const std::string& folder) {
     if (!IsPdf(text) && IsForeign(text))
         throw Error(
             "this is a file of the commercial host; the workbench opens only its own JSON documents and PDF");
+    if (!IsDocument(text)) throw Error("this is neither a PDF nor a document of the workbench");
     const DocumentPtr document = IsPdf(text) ? ParsePdf(text) : ReadDocument(text, folder);
     RequireShapesInRange(*document);
     return document;

@@ -22,6 +22,7 @@ template <class Parse>
 auto ParseFile(const std::string& path, Parse parse) {
     const std::string bytes = ReadWholeFile(path);
     try {
+        if (bytes.empty()) throw Error("the file is empty");
         return parse(bytes);
     } catch (const Error& error) {
         throw Error(path + ": " + error.what());

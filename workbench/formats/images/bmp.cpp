@@ -94,6 +94,11 @@ Raster ReadBmp(std::string_view bytes) {
     const bool indexed = header.depth <= 8, runs = header.compression == kRunsOfBytes && header.depth == 8;
     if (header.depth > 32 || (header.depth != 24 && !std::has_single_bit(unsigned(header.depth))))
         throw Error("the BMP file is damaged");
+    // Beyond these numbers no program writes a BMP.
+    constexpr uint32_t kLastKnown = 6, kFirstCmyk = 11, kLastCmyk = 13;
+    if (header.compression > kLastKnown &&
+        (header.compression < kFirstCmyk || header.compression > kLastCmyk))
+        throw Error("the BMP file is damaged");
     if (header.compression != kPlain && header.compression != kMasked && !runs)
         throw Error("this kind of BMP compression cannot be read; save the picture without it");
 

@@ -44,6 +44,9 @@ bool HasOpacity(ByteReader layers) {
 
 void ReadChannels(ByteReader data, int channels, int depth, Raster& raster) {
     const int compression = data.U16(), wanted = raster.Channels();
+    // The other two are ZIP, with and without prediction.
+    constexpr int kLastKnown = 3;
+    if (compression > kLastKnown) throw Error("the PSD file is damaged");
     if (compression > kPackBits) throw Error("this kind of PSD compression cannot be read");
     ByteReader sizes = data.Part(compression == kPackBits ? uint64_t(channels) * raster.height * 2 : 0);
     const size_t rowSize = PackedSize(raster.width, depth);

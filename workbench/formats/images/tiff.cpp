@@ -109,9 +109,17 @@ std::string Decompress(std::string_view bytes, int compression, size_t size) {
         case kDeflate:
         case kOldDeflate: return Inflate(bytes, size);
         case kPackBits: return UnpackBits(bytes, size);
-        default:
+        default: {
+            // Those that other programs write; any other number is no compression at all.
+            constexpr int kKnown[] = {2,     3,     6,     7,     9,     10,    32766, 32767, 32769,
+                                      32770, 32771, 32809, 32867, 32895, 32896, 32897, 32898, 32908,
+                                      32909, 32946, 33003, 33005, 34661, 34676, 34677, 34692, 34712,
+                                      34713, 34715, 34718, 34719, 34720, 34887, 34888, 34889, 34925,
+                                      34926, 34927, 34933, 34934, 50000, 50001, 50002, 50003};
+            if (!std::ranges::count(kKnown, compression)) throw Error("the TIFF file is damaged");
             throw Error(
                 "this kind of TIFF compression cannot be read; save the picture with LZW, ZIP or none");
+        }
     }
 }
 

@@ -26,7 +26,7 @@ ShapePtr FigureOf(Path path, Style style) {
     for (const Subpath& subpath : path.subpaths)
         for (const Node& node : subpath.nodes)
             for (const Point point : {node.at, node.control1, node.control2})
-                if (!(Distance(point, {}) < kFarthest)) Damaged();
+                if (!(Distance(point, {}) < kFarthest)) TooLarge("a shape");
     const ShapeType type = IsUprightRectangle(path, {}) ? ShapeType::Rectangle : ShapeType::Curve;
     // The other rule is kept only where it can matter.
     if (type == ShapeType::Rectangle) path.nonZero = false;

@@ -44,7 +44,9 @@ struct Interpreter {
         constexpr double kLargest = 1e15;
         const Numbers n = AllNumbers(6);
         const Matrix& m = state.toPage = Matrix{n[0], n[1], n[2], n[3], n[4], n[5]}.Then(state.toPage);
-        if (!(std::hypot(m.a, m.b, m.e) + std::hypot(m.c, m.d, m.f) < kLargest)) Damaged();
+        const double reach = std::hypot(m.a, m.b, m.e) + std::hypot(m.c, m.d, m.f);
+        if (std::isnan(reach)) Damaged();
+        if (!(reach < kLargest)) TooLarge("a scale or a shift");
     }
 
     // After a subpath has been closed, the next starts where that did.

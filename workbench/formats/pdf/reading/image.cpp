@@ -15,14 +15,19 @@ struct Grid {
     static constexpr int kLongestSide = 1'000'000;
 
     Grid(const Object& image, const Object& resources)
-        : width(image["Width"].Integer(1, kLongestSide)),
-          height(image["Height"].Integer(1, kLongestSide)),
+        : width(Side(image["Width"])),
+          height(Side(image["Height"])),
           stencil(image["ImageMask"].IsTrue()),
           depth(stencil ? 1 : image["BitsPerComponent"].Integer(1, 16)),
           space(stencil ? ColourSpace() : ColourSpace::Read(image["ColorSpace"], resources)),
           count(space.Count()),
           rowSize(PackedSize(width * count, depth)) {
         if (16 % depth != 0 || count == 0) Damaged();
+    }
+
+    static int Side(const Object& pixels) {
+        if (pixels.Number() > kLongestSide) TooLarge("a picture");
+        return pixels.Integer(1, kLongestSide);
     }
 
     const int width, height;

@@ -41,6 +41,10 @@ std::string DecodeName(std::string_view token) {
 
 void Damaged() { throw Error("the PDF is cut short or damaged"); }
 
+void TooLarge(const std::string& what) {
+    throw Error("the PDF has " + what + " too large for the workbench; make it smaller");
+}
+
 void Refuse(const std::string& what, const std::string& remedy) {
     throw Error("the PDF has " + what + ", which the workbench cannot place; " + remedy);
 }

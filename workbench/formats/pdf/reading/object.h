@@ -13,6 +13,8 @@ namespace workbench::pdf {
 class File;
 
 [[noreturn]] void Damaged();
+// For a size or a distance that is sound PDF, but beyond what the workbench's pages hold.
+[[noreturn]] void TooLarge(const std::string& what);
 // For what is sound PDF, but more than the workbench's shapes can show.
 [[noreturn]] void Refuse(const std::string& what,
                          const std::string& remedy = "flatten it or make it a picture");

@@ -169,7 +169,7 @@ void Painter::Stroke(const Path& path, const GraphicsState& state) {
     }
     // Dashes are paid for by their area, which is what measuring and drawing them will take.
     if (!state.dashes.empty()) CoveredBy(own, pen, kTolerance / scale, known);
-    if ((pen.width *= scale) > 1e6) Damaged();
+    if ((pen.width *= scale) > 1e6) TooLarge("an outline");
     pen.colour = state.stroke.colour;
     const ShapePtr shape = FigureOf(state.dashes.empty() ? path : own.Transformed(m), {.outline = pen});
     if (pen.colour != Colour() && !shape->Bounds().Empty())
