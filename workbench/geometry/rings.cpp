@@ -160,7 +160,7 @@ std::optional<bool> FillsToTheRight(Edges& edges, const Edge& edge, bool nonZero
     const auto turned = [=](Point p) { return Point{Dot(p - middle, way), Cross(way, p - middle)}; };
     int beyond = 0, own = 0;
     bool first = true;
-    edges.Near(Box::Between(middle, middle + way * (reach + 1)), [&](const Edge& other) {
+    edges.Near(Box::Between(middle, middle + way * (reach + 0.001)), [&](const Edge& other) {
         const Point a = turned(other.from), b = turned(other.to);
         const int sense = a.y < b.y ? 1 : -1;
         if ((other.from == edge.from && other.to == edge.to) ||

@@ -130,6 +130,17 @@ Overlay Overlaid(Region a, Region b) {
 
 Region Either(const Region& a, const Region& b) { return Overlaid(a, b).either; }
 
+// The bands of a contour overlap nearly everywhere, and their union alone is checked by its area: it holds
+// the larger and no more than both.
+Region Joined(const Region& a, const Region& b) {
+    Region result;
+    bg::union_(a, b, result);
+    const double slack = 1e-7 * double(bg::perimeter(a) + bg::perimeter(b)), area = bg::area(result);
+    if (area < std::max(bg::area(a), bg::area(b)) - slack || area > bg::area(a) + bg::area(b) + slack)
+        return Either(a, b);
+    return result;
+}
+
 // By halves, so that the members of a large group are not each merged with all before them.
 template <class Item, class Merge>
 Item Merged(std::span<const Item> items, Merge merge) {
@@ -323,8 +334,8 @@ Path ContourAround(const Path& path, double distance) {
     }
     for (const Subpath& line : figure.lines)
         if (distance > 0) AddBands(bands, Flattened(line), distance, work);
-    const Region within = Merged<Region>(bands, Either);
-    return OutlineOf(distance > 0 ? Either(area, within) : Overlaid(area, within).onlyFirst);
+    const Region within = Merged<Region>(bands, Joined);
+    return OutlineOf(distance > 0 ? Joined(area, within) : Overlaid(area, within).onlyFirst);
 }
 
 }  // namespace workbench
