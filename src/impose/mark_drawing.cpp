@@ -11,6 +11,9 @@ namespace {
 
 // Between a corner's trim line and the colour bar.
 constexpr double kClearance = 3;
+// Nothing printed beside the marks comes nearer than this to a line or a cross, so that a cut through
+// the sheet never runs through a word or a patch.
+constexpr double kMarkClearance = 0.5;
 // What a step wedge takes of an edge, with the space after it.
 constexpr double kWedgeRoom = 55;
 
@@ -18,14 +21,16 @@ class MarkDrawing {
 public:
     MarkDrawing(const Bounds& layout, const MarkStyle& style) : layout_(layout), style_(style) {}
 
-    IVGShapeRange Draw(std::span<const MarkPosition> positions) const {
+    // The lines and crosses are planned first, so that nothing printed beside them lands on one.
+    IVGShapeRange Draw(std::span<const MarkPosition> positions) {
+        PlanLines(positions);
+        if (style_.crosses) PlanCrosses();
         if (style_.wedges) DrawWedges();
         DrawBar();
         if (style_.gripperEdge) DrawGripperLabel(*style_.gripperEdge);
-        if (style_.crosses) DrawCrosses();
+        for (const MarkPosition& cross : crosses_) DrawCross(cross);
         // The lines come last, so that no patch hides one.
-        DrawCornerMarks();
-        for (const MarkPosition& position : positions) DrawCropMark(position);
+        for (const MarkPosition& line : lines_) DrawCropMark(line);
         return marks_;
     }
 
@@ -54,19 +59,101 @@ private:
         AddStroked(layer_.CreateLineSegment(from.x, from.y, to.x, to.y));
     }
 
-    void DrawCornerMarks() const {
+    Bounds LineBox(MarkPosition position) const {
+        const Point from = position.Outside(layout_, style_.offset);
+        const Point to = position.Outside(layout_, style_.offset + style_.length);
+        const Bounds box{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x),
+                         std::abs(to.y - from.y)};
+        return box.Grown(style_.lineWidth / 2);
+    }
+
+    // The corner marks first, then a mark at every cut.
+    void PlanLines(std::span<const MarkPosition> positions) {
         for (const LayoutEdge edge : kLayoutEdges) {
             const double end = EdgeLength(layout_, edge);
-            for (const double along : {0.0, end}) DrawCropMark({edge, along});
+            for (const double along : {0.0, end}) lines_.push_back({edge, along});
             if (style_.cornerCopies == CornerCopies::Doubled)
-                for (const double along : {-style_.offset, end + style_.offset}) DrawCropMark({edge, along});
+                for (const double along : {-style_.offset, end + style_.offset})
+                    lines_.push_back({edge, along});
         }
         if (style_.cornerCopies == CornerCopies::FirstTrim)
             for (const LayoutEdge edge : {LayoutEdge::Top, LayoutEdge::Left})
-                DrawCropMark({edge, style_.bleed});
+                lines_.push_back({edge, style_.bleed});
+        lines_.insert(lines_.end(), positions.begin(), positions.end());
+        for (const MarkPosition& line : lines_) taken_.push_back(LineBox(line));
     }
 
     // Its long arm runs along the edge.
+    Bounds CrossBox(MarkPosition position) const {
+        const double length = style_.length;
+        const Point centre = position.Outside(layout_, style_.offset + length / 2);
+        const Point reach =
+            RunsAcross(position.edge) ? Point{2 * length, length / 2} : Point{length / 2, 2 * length};
+        return Bounds{centre.x - reach.x, centre.y - reach.y, 2 * reach.x, 2 * reach.y}.Grown(
+            style_.lineWidth / 2);
+    }
+
+    bool Clear(const Bounds& box) const {
+        const Bounds kept = box.Grown(kMarkClearance);
+        return std::ranges::none_of(taken_, [&](const Bounds& mark) {
+            return kept.left < mark.Right() && mark.left < kept.Right() && kept.bottom < mark.Top() &&
+                   mark.bottom < kept.Top();
+        });
+    }
+
+    // A cross that would lie on a cut, as the centred one does between two columns, steps along its edge
+    // to the nearest place clear of every line, and no further than the edge reaches.
+    MarkPosition StepAside(MarkPosition cross) const {
+        constexpr double kStep = 0.25;
+        const double end = EdgeLength(layout_, cross.edge), reach = 2 * style_.length;
+        for (int step = 0; step * kStep <= end; ++step)
+            for (const double way : {-1.0, 1.0}) {
+                const MarkPosition moved{cross.edge, cross.along + way * step * kStep};
+                if (step > 0 && (moved.along < reach || moved.along > end - reach)) continue;
+                if (Clear(CrossBox(moved))) return moved;
+            }
+        return cross;
+    }
+
+    void PlanCrosses() {
+        const double inset = style_.offset + 2 * style_.bleed + 2 * style_.length;
+        for (const LayoutEdge edge : kLayoutEdges) {
+            if (style_.onePair && RunsAcross(edge) != Upright()) continue;
+            const double end = EdgeLength(layout_, edge);
+            const std::vector<double> places =
+                style_.centred ? std::vector{end / 2} : std::vector{inset, end - inset};
+            for (const double along : places) crosses_.push_back(StepAside({edge, along}));
+        }
+        for (const MarkPosition& cross : crosses_) taken_.push_back(CrossBox(cross));
+    }
+
+    // How far outside its edge a box reaches, and where its inner side lies; negative inside the layout.
+    double Outward(const Bounds& box, LayoutEdge edge) const {
+        const double reaches[] = {box.Top() - layout_.Top(), box.Right() - layout_.Right(),
+                                  layout_.bottom - box.bottom, layout_.left - box.left};
+        return reaches[int(edge)];
+    }
+    double Inward(const Bounds& box, LayoutEdge edge) const {
+        const double starts[] = {box.bottom - layout_.Top(), box.left - layout_.Right(),
+                                 layout_.bottom - box.Top(), layout_.left - box.Right()};
+        return starts[int(edge)];
+    }
+
+    // A text, patch or wedge that would touch a line or a cross keeps its side and its place along the
+    // edge, and moves outwards beyond the ends of the marks. Returns the move, none when it was clear.
+    template <class Artwork>
+    Point MoveClear(const Artwork& item, LayoutEdge edge) const {
+        const Bounds box = BoundsOf(item);
+        if (Clear(box)) return {};
+        double beyond = 0;
+        for (const Bounds& mark : taken_) beyond = std::max(beyond, Outward(mark, edge));
+        const double by = beyond + kMarkClearance - Inward(box, edge);
+        const Point moves[] = {{0, by}, {by, 0}, {0, -by}, {-by, 0}};
+        const Point move = moves[int(edge)];
+        item.Move(move.x, move.y);
+        return move;
+    }
+
     void DrawCross(MarkPosition position) const {
         const double length = style_.length;
         const auto [x, y] = position.Outside(layout_, style_.offset + length / 2);
@@ -77,18 +164,6 @@ private:
         const IVGShape cross = parts.Group();
         if (!RunsAcross(position.edge)) cross.Rotate(90);
         AddStroked(cross);
-    }
-
-    void DrawCrosses() const {
-        const double inset = style_.offset + 2 * style_.bleed + 2 * style_.length;
-        for (const LayoutEdge edge : kLayoutEdges) {
-            if (style_.onePair && RunsAcross(edge) != Upright()) continue;
-            const double end = EdgeLength(layout_, edge);
-            if (style_.centred)
-                DrawCross({edge, end / 2});
-            else
-                for (const double along : {inset, end - inset}) DrawCross({edge, along});
-        }
     }
 
     // Patches and wedges are as high as the marks are long, and whole millimetres wide.
@@ -102,6 +177,8 @@ private:
         const double inset = (Upright() ? kCrossRoom : 0) + kClearance + style_.bleed;
         const double above = layout_.Top() + style_.offset + style_.length;
         const double beside = layout_.Top() - (Upright() ? 0 : kCrossRoom) - style_.offset;
+        constexpr LayoutEdge kWedgeEdges[] = {LayoutEdge::Top, LayoutEdge::Top, LayoutEdge::Right,
+                                              LayoutEdge::Left};
         const Point corners[] = {{layout_.left + inset, above},
                                  {layout_.Right() - kWedgeWidth - inset, above},
                                  {layout_.Right() + style_.offset, beside},
@@ -112,13 +189,19 @@ private:
             const IVGShape wedge = StepWedge(ink);
             wedge.SetSize(ScaledWidth(kWedgeWidth), style_.length);
             if (drawn >= 2) wedge.Rotate(-90);
-            PutTopLeftAt(wedge, corners[drawn++]);
+            PutTopLeftAt(wedge, corners[drawn]);
+            MoveClear(wedge, kWedgeEdges[drawn++]);
             marks_.Add(wedge);
         }
     }
 
+    struct Bar {
+        IVGShapeRange patches;
+        IVGShape text;
+    };
+
     // The patches and the annotation in a row, at the origin.
-    IVGShapeRange CreateBar() const {
+    Bar CreateBar() const {
         const IVGShapeRange patches = HostApp.CreateShapeRange();
         double end = style_.wedges && InkCount() > 0 ? kWedgeRoom : 0;
         for (const PatchInk ink : kPatchInks) {
@@ -130,11 +213,7 @@ private:
             end += ScaledWidth(kPatchWidth);
         }
         const double space = style_.offset == 0 ? 2 : std::trunc(style_.offset);
-        const IVGShape text = CreateLabel({end + space + style_.bleed, 0.5}, style_.annotation);
-        if (patches.get_Count() == 0) return RangeOf({text});
-        if (!style_.annotationInBar) return RangeOf({patches.Group(), text});
-        patches.Add(text);
-        return RangeOf({patches.Group()});
+        return {patches, CreateLabel({end + space + style_.bleed, 0.5}, style_.annotation)};
     }
 
     // How far from its corner the bar starts: after the wedge and the cross that are there already.
@@ -148,19 +227,37 @@ private:
     }
 
     void DrawBar() const {
-        const IVGShapeRange bar = CreateBar();
-        marks_.AddRange(bar);
-        if (!style_.barEdge) return;
-        const LayoutEdge edge = *style_.barEdge;
+        const Bar bar = CreateBar();
+        if (style_.barEdge) PlaceBar(bar, *style_.barEdge);
+        if (bar.patches.get_Count() == 0) return marks_.Add(bar.text);
+        if (!style_.annotationInBar) {
+            marks_.Add(bar.patches.Group());
+            return marks_.Add(bar.text);
+        }
+        bar.patches.Add(bar.text);
+        marks_.Add(bar.patches.Group());
+    }
+
+    // The patches move clear with the annotation beside them; an annotation that then still touches a
+    // mark, as a long one on a short edge does, moves clear on its own.
+    void PlaceBar(const Bar& bar, LayoutEdge edge) const {
+        const IVGShapeRange whole = HostApp.CreateShapeRange();
+        whole.AddRange(bar.patches);
+        whole.Add(bar.text);
         MarkPosition start{edge, BarInset(edge)};
-        if (edge == LayoutEdge::Left) bar.Rotate(-90);
+        if (edge == LayoutEdge::Left) whole.Rotate(-90);
         if (edge == LayoutEdge::Right) {
             // There it reads upwards, from the lower corner.
-            bar.Rotate(90);
-            start.along = layout_.height - start.along - bar.get_Height();
+            whole.Rotate(90);
+            start.along = layout_.height - start.along - whole.get_Height();
         }
         const bool outerSideFirst = edge == LayoutEdge::Top || edge == LayoutEdge::Left;
-        PutTopLeftAt(bar, start.Outside(layout_, style_.offset + (outerSideFirst ? style_.length : 0)));
+        PutTopLeftAt(whole, start.Outside(layout_, style_.offset + (outerSideFirst ? style_.length : 0)));
+        if (bar.patches.get_Count() > 0)
+            if (const Point move = MoveClear(bar.patches, edge); move.x != 0 || move.y != 0)
+                bar.text.Move(move.x, move.y);
+        // Spaces alone print nothing, and touch nothing.
+        if (style_.annotation.find_first_not_of(L' ') != std::wstring::npos) MoveClear(bar.text, edge);
     }
 
     // Its head points to the layout.
@@ -178,12 +275,16 @@ private:
             const MarkPosition top{edge, (layout_.height - label.get_Height()) / 2};
             PutTopLeftAt(label, top.Outside(layout_, style_.offset + (left ? label.get_Width() : 0)));
         }
+        MoveClear(label, edge);
     }
 
     const Bounds layout_;
     const MarkStyle& style_;
     const IVGLayer layer_ = ActiveLayer();
     const IVGShapeRange marks_ = HostApp.CreateShapeRange();
+    std::vector<MarkPosition> lines_, crosses_;
+    // The boxes of the lines and crosses.
+    std::vector<Bounds> taken_;
 };
 
 }  // namespace

@@ -177,6 +177,27 @@ TEST_F(AutoImposition, ASheetHasItsSizeFramesMarksAndAnnotation) {
     EXPECT_FALSE(window.Enabled(kImpose));
 }
 
+TEST_F(AutoImposition, NothingPrintedBesideTheMarksLiesOnThem) {
+    NewJob({"F1", "B1", "F2", "B2", "F3", "B3"});
+    Doc().path = Scratch("王小明 名片 终稿.cdr");
+    const ToolDriver window = WindowWith("2", "3");
+    window.Set(kGapAcross, "4");
+    window.Set(kGapDown, "2");
+    window.Tick("加角线");
+    for (int row = 1; row <= 3; ++row) SetCopies(window, row, "2");
+    window.Press(kImpose);
+    ASSERT_THAT(PageNames(), ElementsAre("第1版面", "第1版底"));
+    for (const int page : {1, 2}) {
+        SCOPED_TRACE(page);
+        const Shapes marks = MarksAmong(PageShapes(page));
+        EXPECT_GE(ExpectNothingPrintedOnTheMarks(marks), 9u);
+        // A cross on each side still, the two between the columns beside the cuts there.
+        const Shapes crosses = ShapesWithin(marks, [](const Shape& shape) { return IsCross(&shape); });
+        ASSERT_EQ(crosses.size(), 4u);
+        EXPECT_GT(std::abs(crosses[0]->Bounds().Centre().x - Doc().PageAt(page).Bounds().Centre().x), 6);
+    }
+}
+
 TEST_F(AutoImposition, CopiesHaveTheirOwnBacksAndWhatFillsNoSheetStays) {
     NewJob({"F1", "F2", "F3", "F4", "B1", "B2", "B3", "B4"});
     Command("普通拼版").Untick(kOddEven);

@@ -151,6 +151,70 @@ TEST_F(PrintersMarks, TheColourBarLiesOnTheChosenSideClearOfTheCrosses) {
     }
 }
 
+// The layouts where something printed beside the marks used to land on them.
+TEST_F(PrintersMarks, NothingPrintedBesideTheMarksLiesOnALineOrACross) {
+    const ToolDriver window = Command("角线功能");
+    const auto grid = [this](int across, int down, double width, double height, double gap) {
+        Shapes pieces;
+        for (int row = 0; row < down; ++row)
+            for (int column = 0; column < across; ++column)
+                pieces.push_back(
+                    Rectangle(50 + column * (width + gap), 50 + row * (height + gap), width, height));
+        return pieces;
+    };
+    const struct {
+        const char* layout;
+        std::function<void()> options;
+        int across, down;
+        double width, height, gap;
+    } cases[] = {
+        // The first-opening defaults: bar on the left, one pair of crosses near the corners.
+        {"one card", [] {}, 1, 1, 90, 54, 0},
+        {"a column of cards", [] {}, 1, 5, 90, 54, 2},
+        {"two columns with the gripper", [&] { window.Tick("咬口"); }, 2, 5, 90, 54, 4},
+        {"centred crosses over a bleed",
+         [&] {
+             window.Set(kBleed, "3");
+             window.Tick("十字居中");
+             window.Untick("单对边十字");
+             window.Tick(6122);
+             window.Tick("下");
+         },
+         2, 2, 96, 60, 0},
+        {"wedges over narrow pieces", [&] { window.Tick("四角加色阶"); }, 4, 2, 40, 30, 3},
+    };
+    Doc().path = Scratch("王小明 名片 终稿 第二版.cdr");
+    for (const auto& [layout, options, across, down, width, height, gap] : cases) {
+        SCOPED_TRACE(layout);
+        options();
+        window.Set(kNote, "覆膜 哑光 四色");
+        const Shapes pieces = grid(across, down, width, height, gap);
+        EXPECT_GE(ExpectNothingPrintedOnTheMarks(Mark(window, pieces)), 5u);
+        Delete(pieces);
+    }
+}
+
+TEST_F(PrintersMarks, TheSampleSheetOfCardsHasItsLabelsClearOfTheMarks) {
+    NewDocument(210, 297);
+    Doc().path = Scratch("card.cdr");
+    Select(Rectangle(0, 0, 90, 54));
+    const ToolDriver window = Command("角线功能");
+    window.Set(6112, "4");
+    window.Set(6114, "2");
+    window.Set(kOffset, "2");
+    for (const char* box : {"自动排满", "加角线", "上", "咬口"}) window.Tick(box);
+    window.Press("单一拼版");
+    const Shapes marks = MarksAmong(PageShapes());
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_THAT(MarkedCuts(marks).bottom, Is(13, 103, 107, 197));
+    EXPECT_GE(ExpectNothingPrintedOnTheMarks(marks), 10u);
+    // The gripper label keeps to the middle of its edge, and stands below the marks between the columns.
+    const ShapePtr label = TextsWithin(marks).at(1);
+    EXPECT_EQ(label->State().body->Text(), "咬    口");
+    EXPECT_NEAR(label->Bounds().Centre().x - Doc().ActivePage().LowerLeft().x, 105, 1.5);
+    EXPECT_LT(label->Bounds().top, BoundsOf(ShapesWithin(marks, IsCropMark)).bottom);
+}
+
 TEST_F(PrintersMarks, StepWedgesGoRoundTheLayoutAndPushTheAnnotationOn) {
     const ToolDriver window = Command("角线功能");
     window.Tick("四角加色阶");
@@ -217,9 +281,10 @@ TEST_F(PrintersMarks, TheMarksCanHaveTheirOwnLayerAndThePageCanBeFittedToThem) {
     const Layer& layer = *Doc().ActivePage().Layers()[1];
     EXPECT_EQ(layer.State().name, "角线");
     EXPECT_EQ(layer.shapes.size(), 8u + 4 + 1);
-    EXPECT_THAT(PageSize(), Is(102, 62));
-    EXPECT_THAT(Place(piece), Is(6, 6, 90, 50));
-    EXPECT_THAT(Place(marks), Is(0, 0, 102, 62));
+    // On a side of 50 mm the colour bar would cover the lower cross: it stands 0.5 mm beyond the marks.
+    EXPECT_THAT(PageSize(), Is(105.55, 62));
+    EXPECT_THAT(Place(piece), Is(9.55, 6, 90, 50));
+    EXPECT_THAT(Place(marks), Is(0, 0, 105.55, 62));
 }
 
 TEST_F(PrintersMarks, AFailureIsReportedAndOneUndoTakesItBack) {

@@ -44,13 +44,19 @@ class PrintedSheet(jobs.JobTest):
                         self.assertAlmostEqual(face[y][x], 255 - 2.55 * tint, delta=3)
                         self.assertEqual(back[y][x], face[y][x])
 
-                # Along the lower margin: the two ends of the bleed, the four cuts, and the cross between them.
+                # Along the lower margin: the two ends of the bleed and the four cuts, and the upright of the
+                # cross, which stands aside from the two cuts in the middle: its arms, 6 mm each way, touch none.
+                cuts = (9, 12, 100.9, 105.1, 194, 197)
                 for ink in ("Cyan", "Magenta", "Yellow", "Black"):
                     row = self.plate(f"side1({ink}).tif")[-32]
                     lines = [(line.start() + line.end()) / 20 for line in re.finditer(rb"[\x00-\x7f]+", row)]
                     self.assertEqual(len(lines), 7, lines)
-                    for drawn, cut in zip(lines, (9, 12, 100.9, 103, 105.1, 194, 197)):
+                    crosses = [line for line in lines if min(abs(line - cut) for cut in cuts) > 0.11]
+                    self.assertEqual(len(crosses), 1, lines)
+                    for drawn, cut in zip([line for line in lines if line not in crosses], cuts):
                         self.assertAlmostEqual(drawn, cut, delta=0.11)
+                    self.assertTrue(12 < crosses[0] < 194, crosses)
+                    self.assertGreater(min(abs(crosses[0] - cut) for cut in cuts), 6.05)
 
 
 unittest.main()
