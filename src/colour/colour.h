@@ -9,6 +9,7 @@
 namespace brisel {
 
 class IVGShape;
+class IVGShapes;
 
 void OpenSeparationPreview();
 void OpenSpotColourChooser();
@@ -27,6 +28,9 @@ std::wstring UntaggedName(std::wstring name);
 std::wstring OwnName(const IVGShape& shape);
 // The tags stay.
 void SetOwnName(const IVGShape& shape, const std::wstring& name);
+// The first shape whose own name is that, tagged or not; with `inGroups` also among the members of groups.
+// None when there is none.
+IVGShape FindByOwnName(const IVGShapes& shapes, std::wstring_view name, bool inGroups);
 
 // What becomes of fills, outlines and fountain stops when bitmaps are converted.
 enum class ConversionKind { BitmapsOnly, ToCmyk, ToGrey };

@@ -65,6 +65,15 @@ std::wstring UntaggedName(std::wstring name) { return std::move(TaggedName(std::
 
 std::wstring OwnName(const IVGShape& shape) { return UntaggedName(shape.get_Name()); }
 
+IVGShape FindByOwnName(const IVGShapes& shapes, std::wstring_view name, bool inGroups) {
+    for (const IVGShape& shape : shapes) {
+        if (OwnName(shape) == name) return shape;
+        if (!inGroups || shape.get_Type() != ShapeType::Group) continue;
+        if (const IVGShape member = FindByOwnName(shape.get_Shapes(), name, true)) return member;
+    }
+    return {};
+}
+
 void SetOwnName(const IVGShape& shape, const std::wstring& name) {
     TaggedName tagged(shape.get_Name());
     tagged.Own() = name;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/frame.h"
+#include "core/messages.h"
 #include "core/strings.h"
 
 namespace brisel {
@@ -30,6 +31,12 @@ std::wstring DocumentName() {
     constexpr std::wstring_view kExtension = L".cdr";
     std::wstring name = ActiveDocument().get_FileName();
     if (LowerCase(name).find(kExtension, 1) != name.npos) name.resize(name.size() - kExtension.size());
+    return name;
+}
+
+std::wstring SavedDocumentName() {
+    std::wstring name = DocumentName();
+    if (name.empty()) ShowMessage(L"请先保存文档！");
     return name;
 }
 

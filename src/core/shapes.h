@@ -67,6 +67,9 @@ inline IVGShape CreateRectangle(const Bounds& box) {
 
 // The active document's file name, without the host's extension. Empty while it has not been saved.
 std::wstring DocumentName();
+// For a file named after the document: empty, after asking the operator to save it first, while it has no
+// name. Files named after nothing would be overwritten by those of the next unsaved document.
+std::wstring SavedDocumentName();
 
 IVGLayer FindOrCreateLayer(const IVGPage& page, std::wstring_view name);
 

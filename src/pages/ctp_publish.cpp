@@ -51,27 +51,27 @@ void WritePdfSettings(const Publication& job) {
 }
 
 // The picture shows the whole plate, so that the gripper can be checked on it.
-void ExportCtpJpg(const std::wstring& folder, const std::wstring& pageSuffix) {
+void ExportCtpJpg(const std::wstring& folder, const std::wstring& name, const std::wstring& pageSuffix) {
     constexpr BitmapExport kPicture{Filter::Jpeg, ExportRange::Page, ImageMode::Rgb, 200, 200, true};
     if (folder.empty()) return ShowMessage(L"请设置JPG路径！");
-    const std::wstring path = folder + L"\\" + DocumentName() + pageSuffix + L".jpg";
+    const std::wstring path = folder + L"\\" + name + pageSuffix + L".jpg";
     ActiveDocument().ExportBitmap(path, kPicture, JpegExtras(), ActivePage().get_BoundingRect()).Finish();
 }
 
 // A page that cannot be written does not hold up the others, nor the PDF.
-void ExportCtpJpgs(const std::wstring& folder, PageRange pages) {
+void ExportCtpJpgs(const std::wstring& folder, const std::wstring& name, PageRange pages) {
     const StartPage start;
     bool written = true;
     for (int number = pages.first; number <= pages.last; ++number) {
         ActivatePage(PageAt(number));
-        written &= Attempt([&] { ExportCtpJpg(folder, pages.last >= 2 ? L"_" + IntToString(number) : L""); });
+        written &=
+            Attempt([&] { ExportCtpJpg(folder, name, pages.last >= 2 ? L"_" + IntToString(number) : L""); });
     }
     if (!written) ShowFailure(kCtpFailureTag);
 }
 
-void PublishCtpPdf(const Publication& job) {
+void PublishCtpPdf(const Publication& job, const std::wstring& name) {
     if (job.pdfFolder.empty()) return ShowMessage(L"请设置PDF路径！");
-    const std::wstring name = DocumentName();
     const std::wstring dateFolder = job.pdfFolder + L"\\" + Today() + L"\\";
     const std::wstring folder = dateFolder + name + kEdgeSuffixes[int(job.edge)] + L"\\";
     CreateDirectoryW(dateFolder.c_str(), nullptr);
@@ -84,9 +84,11 @@ void PublishCtpPdf(const Publication& job) {
 }  // namespace
 
 void PublishPlates(const Publication& job, PageRange pages) {
+    const std::wstring name = SavedDocumentName();
+    if (name.empty()) return;
     ClearGuides();
-    if (job.jpeg) ExportCtpJpgs(job.jpegFolder, pages);
-    if (job.pdf) PublishCtpPdf(job);
+    if (job.jpeg) ExportCtpJpgs(job.jpegFolder, name, pages);
+    if (job.pdf) PublishCtpPdf(job, name);
 }
 
 }  // namespace brisel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "colour/colour.h"
 #include "core/numbers.h"
 #include "core/shapes.h"
 #include "core/strings.h"
@@ -15,7 +16,7 @@ std::vector<IVGShape> ByNumber(const IVGShapeRange& shapes) {
     std::vector<std::pair<int, IVGShape>> numbered;
     const int count = shapes.get_Count();
     for (const IVGShape& shape : shapes) {
-        const std::wstring name = shape.get_Name();
+        const std::wstring name = OwnName(shape);
         if (!name.starts_with(kNumberedName)) return {};
         const std::wstring digits = name.substr(kNumberedName.size());
         const int number = ParseInteger(digits);
@@ -29,7 +30,7 @@ std::vector<IVGShape> ByNumber(const IVGShapeRange& shapes) {
 }
 
 std::vector<int> RowSizes(const IVGShapeRange& shapes) {
-    const IVGShape first = shapes.get_Shapes().FindShape(L"vqo1", ShapeType::Any, true, {});
+    const IVGShape first = FindByOwnName(shapes.get_Shapes(), L"vqo1", true);
     std::vector<int> sizes;
     if (!first) return sizes;
     for (const std::wstring& piece : SplitString(first.get_Data().get_Value(), L"/"))

@@ -59,8 +59,9 @@ void ExportActivePage(const std::wstring& path, const Proof& proof) {
 }
 
 void ExportProofs(const Proof& proof, PageRange pages) {
+    const std::wstring name = SavedDocumentName();
+    if (name.empty()) return;
     const StartPage start;
-    const std::wstring name = DocumentName();
     std::wstring folder = proof.folder + L"\\";
     if (PageCount() > 1) {
         folder += name + L"样稿\\";

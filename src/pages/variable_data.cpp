@@ -21,7 +21,8 @@ const wchar_t* Objection(const DataRun& run, const DataTable& data, const IVGSha
     static_assert(kMostPages == 100'000);
     if ((run.copies - 1) / std::min<int64_t>(int64_t(run.across) * run.down, run.copies) + 1 > kMostPages)
         return L"结束编号太大：文档最多 100000 页！";
-    if (run.intoContainer && !design.get_Shapes().FindShape(kContainerTag, ShapeType::Any, false, {}))
+    // The separation preview may have tagged the container's name, as it does every black shape's.
+    if (run.intoContainer && !FindByOwnName(design.get_Shapes(), kContainerTag, false))
         return L"选择的对象没有容器，请先设为容器！";
     return nullptr;
 }
@@ -43,7 +44,8 @@ IVGShape PictureOver(const IVGShape& placeholder, const std::wstring& name) {
     picture.SetSize(placeholder.get_Width(), placeholder.get_Height());
     picture.AlignToShape(Align::Centre, placeholder);
     picture.OrderFrontOf(placeholder);
-    picture.put_Name(placeholder.get_Name());
+    // Not the placeholder's overprint tags: the picture overprints nothing.
+    picture.put_Name(OwnName(placeholder));
     return picture;
 }
 
@@ -64,7 +66,9 @@ public:
             if (!data_.records.empty()) FillField(shape, name.substr(1), data_.records[copy], pictures);
         }
         shapes.AddRange(pictures);
-        const IVGShape group = shapes.Group();
+        // The record's shapes form one group, and the copy is a group around it. The picture of an earlier
+        // copy is never drawn into this one.
+        const IVGShape group = RangeOf({shapes.Group()}).Group();
         return run_.intoContainer ? Clipped(group) : group;
     }
 

@@ -34,6 +34,10 @@ std::vector<std::wstring> ReadLines(const std::wstring& path) {
     std::vector<std::wstring> lines;
     for (std::string line; std::getline(file, line);) {
         if (line.ends_with('\r')) line.pop_back();
+        // Some editors put a UTF-8 mark before the text. Read as GBK it would swallow the first tab, and the
+        // first two titles would become one.
+        if (constexpr std::string_view kMark = "\xEF\xBB\xBF"; lines.empty() && line.starts_with(kMark))
+            line.erase(0, kMark.size());
         lines.push_back(WideFromNarrow(line));
     }
     return lines;

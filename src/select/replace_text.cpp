@@ -77,8 +77,8 @@ void RestyleFound(const TextOptions& options) {
 }
 
 void ReplaceFoundByTitle(const TextOptions& options) {
-    const std::wstring title = DocumentName();
-    if (title.empty()) return ShowMessage(L"请先保存文档！");
+    const std::wstring title = SavedDocumentName();
+    if (title.empty()) return;
     for (const IVGShape& shape : GatherTexts(options.reach)) {
         const IVGText text = shape.get_Text();
         const std::wstring find = SoughtIn(text, options.find);

@@ -149,8 +149,14 @@ TEST_F(Ctp, AWrongCustomRangeStopsEveryButton) {
     NumberedPages(3);
     const ToolDriver window = Command("CTP出版");
     SetWindowTextW(window.Find(kFirstPage), L"2");
-    for (const char* button : {"CTP定位", "发布PDF", "PDF", "+"})
+    window.Set(kPlate, "999*888");
+    const ToolDriver::Rows plates = window.RowsOf(kPlate);
+    const std::string stored = Setting("CtpDg", "板材");
+    for (const char* button : {"CTP定位", "发布PDF", "PDF", "+", "-"}) {
         ExpectRefusal("请输入正确页码!", [&] { window.Press(button); });
+        EXPECT_EQ(window.RowsOf(kPlate), plates) << button;
+        EXPECT_EQ(Setting("CtpDg", "板材"), stored) << button;
+    }
 }
 
 }  // namespace

@@ -74,6 +74,22 @@ class Plates(OutputTest):
         self.assertEqual(len(self.files("pdf")), 1)
 
 
+class UnsavedDocument(OutputTest):
+    """Files are named after the document: one without a name is not published until it is saved."""
+
+    def test_neither_plates_nor_proofs_are_written_for_a_document_without_a_name(self):
+        for name in "pdf", "jpg", "proof":
+            (self.folder / name).mkdir()
+        result = self.play(f"new 100 50\n{Plates.FOLDERS}press 发布PDF\n"
+                           "command 样稿导图\nfile proof\npress ...\npress 导出图稿\n")
+        self.assertEqual([text for _, text in result.of("message")], ["请先保存文档！"] * 2)
+        self.assertEqual((self.files("pdf"), self.files("jpg"), self.files("proof"), result.of("shell")),
+                         ([], [], [], []))
+        self.document("Job.cdr", self.sheet)
+        self.play(f"open Job.cdr\n{Plates.FOLDERS}untick 自动打开文件夹\npress 发布PDF\n")
+        self.assertEqual(self.files("jpg"), ["Job.jpg"])
+
+
 class Proofs(OutputTest):
     def setUp(self):
         super().setUp()

@@ -123,8 +123,10 @@ TEST_F(SplitObjects, NumberedShapesAreLaidOutInTheirGridFirst) {
     for (const auto& row : cases) {
         NewDocument();
         Shapes shapes;
+        // The black overprint of the separation preview tags names; the numbers are the shapes' own.
         for (int i = 0; i < 4; ++i)
-            shapes.push_back(Rectangle(i * 30, 100, 20, 10, "vqo" + std::to_string(i + 1)));
+            shapes.push_back(
+                Rectangle(i * 30, 100, 20, 10, "vqo" + std::to_string(i + 1) + (i % 2 ? "" : "⟦*f⟧")));
         shapes[0]->Set(&ShapeState::data, "3/1");
         Select(shapes);
         distribution.Tick(row.order);

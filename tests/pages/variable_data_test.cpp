@@ -41,6 +41,12 @@ TEST_F(VariableData, NumbersBlackTextAlsoWhileTheSeparationPreviewHasTaggedIt) {
     window.Set(kEnd, "2");
     window.Press("生成");
     EXPECT_EQ(Layout(), "1 2");
+    // Each copy is a group around the group of its record.
+    for (const ShapePtr& copy : PageShapes()) {
+        ASSERT_EQ(copy->members.size(), 1u);
+        EXPECT_EQ(copy->members[0]->Type(), ShapeType::Group);
+        EXPECT_EQ(copy->members[0]->members.size(), 2u);
+    }
 }
 
 TEST_F(VariableData, FillsSheetsOfTheGridsSizeFromTheDesignsOwnPage) {
@@ -95,6 +101,8 @@ TEST_F(VariableData, TheTableShowsTheFilesLinesAndFields) {
         {"a\tb\t\r\n1\t\t\r\n\r\n\t2\t3", "3", {{"1", ""}, {"", ""}, {"", "2"}}},
         {"a\tb\n", "0", {}},
         {"", "-1", {}},
+        // GBK after a UTF-8 mark: 姓名, 号 / 张三, 1.
+        {"\xEF\xBB\xBF\xD0\xD5\xC3\xFB\t\xBA\xC5\n\xD5\xC5\xC8\xFD\t1\n", "1", {{"张三", "1"}}},
     };
     for (const auto& row : cases) {
         const ToolDriver window = Loaded(row.content);
@@ -121,9 +129,10 @@ TEST_F(VariableData, ALongFieldUnderALongTitleIsSqueezedButNotCut) {
     Select(design);
     window.Press("生成");
     EXPECT_EQ(Layout(), "W " + cell);
-    const Measures natural = Place(PageShapes()[0]->members[1]);
+    const Measures natural = Place(PageShapes()[0]->members[0]->members[1]);
     EXPECT_LT(natural[2], 5);
-    EXPECT_THAT(Place(PageShapes()[1]->members[1]), Is(natural[0] + 93, natural[1], 88, natural[3]));
+    EXPECT_THAT(Place(PageShapes()[1]->members[0]->members[1]),
+                Is(natural[0] + 93, natural[1], 88, natural[3]));
 }
 
 TEST_F(VariableData, EachCopyIsClippedByItsOwnContainer) {
@@ -141,6 +150,28 @@ TEST_F(VariableData, EachCopyIsClippedByItsOwnContainer) {
     EXPECT_THAT(Place(PageShapes()[1]), Is(8 + 87, 220, 84, 44));
     EXPECT_THAT(Place(PageShapes()[4]), Is(8, 220 - 47, 84, 44));
     EXPECT_THAT(Place(PageShapes()[4]->contents.Items()), Is(5, 217 - 47, 90, 50));
+}
+
+// The preview's black overprint tags the container's name; the run finds the container by its own name.
+TEST_F(VariableData, AContainerThatThePreviewHasTaggedIsStillTheContainer) {
+    NewDocument();
+    Design();
+    Shapes design = Selection();
+    const ShapePtr container = design.emplace_back(Rectangle(33, 43, 84, 44, "", kBlack));
+    Select(container);
+    const ToolDriver window = Command("可变数据");
+    window.Tick("置入指定容器");
+    window.Press("设为容器");
+    Command("分色预览").Tick("黑色叠印");
+    ASSERT_EQ(container->State().name, "@aP⟦*f⟧");
+    Select(design);
+    window.Set(kEnd, "2");
+    window.Press("生成");
+    ASSERT_THAT(Names(PageShapes()), ElementsAre("", ""));
+    for (const ShapePtr& copy : PageShapes()) {
+        ASSERT_EQ(copy->contents.Items().size(), 1u);
+        EXPECT_EQ(copy->contents.Items()[0]->members[0]->Type(), ShapeType::Group);
+    }
 }
 
 TEST_F(VariableData, RefusesBeforeAnythingChanges) {
