@@ -28,11 +28,11 @@ inline IVGShapeRange FindWorkShapes(ShapeType type, std::wstring_view query = L"
 enum class Reach { Document, Page, Selection };
 
 // Runs `work` with WorkShapes collected: once for each page of the document, or once for the page or the
-// selection.
+// selection. A page is collected from `page`.
 template <class Work>
-void ForEachCollection(Reach reach, Work work) {
+void ForEachCollection(Reach reach, Work work, Collect page = Collect::Page) {
     OnPages(reach == Reach::Document, [&] {
-        CollectShapes(reach == Reach::Selection ? Collect::Selection : Collect::Page);
+        CollectShapes(reach == Reach::Selection ? Collect::Selection : page);
         work();
     });
 }

@@ -58,10 +58,8 @@ void OutlineRepairRun(Reach reach, const std::wstring& query, const OutlineChang
             if (shape.get_Type() != ShapeType::Group && HasOutline(shape)) change(shape.get_Outline());
     };
     if (reach != Reach::Selection)
-        return OnPages(reach == Reach::Document, [&] {
-            CollectShapes(Collect::Reach);
-            repair(WorkShapes, false);
-        });
+        return ForEachCollection(
+            reach, [&] { repair(WorkShapes, false); }, Collect::Reach);
     if (SelectionCount() == 0) return ShowMessage(L"请选择对象！", kHintCaption, Icon::Information);
     repair(HostApp.get_SelectionRange(), true);
 }
