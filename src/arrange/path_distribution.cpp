@@ -4,6 +4,7 @@
 #include "arrange/arrange.h"
 #include "arrange/directions.h"
 #include "core/frame.h"
+#include "core/limits.h"
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/pick.h"
@@ -55,6 +56,9 @@ struct Spacing {
     const wchar_t* refusal = nullptr;
 };
 
+// Far more than any sheet holds, and few enough for the host to make.
+constexpr int kMostSets = 100'000;
+
 // A set is the selection: `count` shapes of `width` together.
 Spacing PlanSpacing(const PathOptions& options, double pathLength, int count, double width) {
     const double room = pathLength - options.startOffset;
@@ -67,11 +71,14 @@ Spacing PlanSpacing(const PathOptions& options, double pathLength, int count, do
                                                            : room / (count * options.amount + width));
 
     const bool fixed = options.spread == Spread::FixedSpacing;
-    if (sets < 1)
-        return {.refusal =
-                    fixed ? L"选择的物体或者设定间距，超过了路径排列！" : L"选择的物体，超过了路径排列！"};
+    const wchar_t* const tooLarge =
+        fixed ? L"选择的物体或者设定间距，超过了路径排列！" : L"选择的物体，超过了路径排列！";
+    if (sets < 1) return {.refusal = tooLarge};
     if (options.spread == Spread::GivenNumber && sets > most)
         return {.refusal = L"选择的物体或者指定数量，超过了路径排列！"};
+    // Tiny objects, or a spacing that all but cancels their widths, would ask for more copies than a sheet
+    // holds.
+    if (sets > kMostSets) return {.refusal = tooLarge};
     return {sets, fixed && !options.fillPath ? options.amount : (room - sets * width) / count / sets};
 }
 
@@ -108,12 +115,15 @@ void LayAlong(const IVGShape& path, const IVGShapeRange& shapes, const StartPlac
 // Returns the spacing, when it has placed the shapes.
 std::optional<Spacing> PickPathAndDistribute(const StartPlace& place, const PathOptions& options) {
     const IVGShapeRange selection = HostApp.get_SelectionRange();
-    if (!PickClickedShape()) return {};
-    const IVGShape path = PickedShape;
+    const std::optional<Point> click = ActiveDocument().GetUserClick(Cursor::Pick);
+    // The path is no pick of the operator's: the tools that work on the picked shape must not find it.
+    const IVGShape path = click ? ShapeClickedAt(*click) : IVGShape();
+    if (!path) return {};
     selection.RemoveRange(RangeOf({path}));
     double width = 0;
     for (const IVGShape& shape : selection) width += shape.get_Width();
-    if (width <= 0) return {};
+    // Objects of no width, nor of less than the host's smallest size, can be laid along no path.
+    if (width < kSide.least) return {};
 
     path.ConvertToCurves();
     const Spacing spacing = PlanSpacing(options, path.get_Curve().get_Length(), selection.get_Count(), width);

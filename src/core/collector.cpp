@@ -3,37 +3,58 @@
 namespace brisel {
 namespace {
 
+struct Walk {
+    bool withGroups, reachOnly;
+};
+
 template <class Shapes>
-void CollectEach(const Shapes& shapes, bool withGroups) {
+void CollectEach(const Shapes& shapes, Walk walk) {
     for (const IVGShape& shape : shapes) {
         Attempt([&] {
+            if (walk.reachOnly && shape.get_Locked()) return;
             const bool group = shape.get_Type() == ShapeType::Group;
-            if (group) CollectEach(shape.get_Shapes(), withGroups);
+            if (group) CollectEach(shape.get_Shapes(), walk);
             // A group can clip too.
             if (const IVGPowerClip container = shape.get_PowerClip()) {
                 container.put_ContentsLocked(true);
-                CollectEach(container.get_Shapes(), withGroups);
+                CollectEach(container.get_Shapes(), walk);
             }
-            if (!group || withGroups) WorkShapes.Add(shape);
+            if (!group || walk.withGroups) WorkShapes.Add(shape);
         });
     }
 }
 
+IVGShapeRange ShapesOnOpenLayers() {
+    if (EditingContainer()) return ShapesInView();
+    const IVGShapeRange shapes = HostApp.CreateShapeRange();
+    for (const IVGLayer& layer : ActivePage().get_Layers())
+        if (!layer.IsSpecial() && layer.get_Visible() && layer.get_Editable())
+            shapes.AddRange(layer.get_Shapes().All());
+    return shapes;
+}
+
 IVGShapeRange TopLevelShapes(Collect source) {
-    if (source == Collect::Selection) return HostApp.get_SelectionRange();
-    return source == Collect::Layer ? ActiveLayer().get_Shapes().All() : ShapesInView();
+    switch (source) {
+        case Collect::Selection: return HostApp.get_SelectionRange();
+        case Collect::Layer: return ActiveLayer().get_Shapes().All();
+        case Collect::Reach:
+        case Collect::ReachWithGroups: return ShapesOnOpenLayers();
+        default: return ShapesInView();
+    }
 }
 
 }  // namespace
 
 void CollectShapes(Collect source) {
     WorkShapes.RemoveAll();
-    CollectEach(TopLevelShapes(source), source == Collect::PageWithGroups);
+    const bool withGroups = source == Collect::PageWithGroups || source == Collect::ReachWithGroups;
+    const bool reachOnly = source == Collect::Reach || source == Collect::ReachWithGroups;
+    CollectEach(TopLevelShapes(source), {withGroups, reachOnly});
 }
 
 void CollectShapesOf(const IVGShapeRange& topLevel) {
     WorkShapes.RemoveAll();
-    CollectEach(topLevel, false);
+    CollectEach(topLevel, {false, false});
 }
 
 }  // namespace brisel

@@ -8,8 +8,10 @@ namespace brisel {
 // Holds the last collection. Tools may also use it as a list of their own.
 inline IVGShapeRange WorkShapes;
 
-// Page means the edited container's contents while there is one.
-enum class Collect { Page, Selection, Layer, PageWithGroups };
+// Page means the edited container's contents while there is one. Reach takes only what the operator could
+// pick there: nothing on a hidden or locked layer, and neither a locked shape nor what it holds, which keeps
+// hidden objects out.
+enum class Collect { Page, Selection, Layer, PageWithGroups, Reach, ReachWithGroups };
 
 // Fills WorkShapes. Members come before their group and contents before their container, to which they are
 // locked on the way. A shape that the host fails on is passed over.
@@ -26,11 +28,11 @@ inline IVGShapeRange FindWorkShapes(ShapeType type, std::wstring_view query = L"
 enum class Reach { Document, Page, Selection };
 
 // Runs `work` with WorkShapes collected: once for each page of the document, or once for the page or the
-// selection.
+// selection. A page is collected from `page`.
 template <class Work>
-void ForEachCollection(Reach reach, Work work) {
+void ForEachCollection(Reach reach, Work work, Collect page = Collect::Page) {
     OnPages(reach == Reach::Document, [&] {
-        CollectShapes(reach == Reach::Selection ? Collect::Selection : Collect::Page);
+        CollectShapes(reach == Reach::Selection ? Collect::Selection : page);
         work();
     });
 }

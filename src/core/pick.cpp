@@ -34,8 +34,10 @@ IVGShape TopShapeAround(Point point) {
     return TopShapeAt(point, true, kDefaultReach);
 }
 
+IVGShape ShapeClickedAt(Point point) { return TopShapeAt(point, false, kReach); }
+
 bool PickTopShapeAt(Point point) {
-    const IVGShape hit = TopShapeAt(point, false, kReach);
+    const IVGShape hit = ShapeClickedAt(point);
     if (hit) PickedShape = hit;
     return bool(hit);
 }

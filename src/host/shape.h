@@ -234,6 +234,7 @@ public:
     std::wstring get_Name() const { return Get<std::wstring>(L"Name"); }
     void put_Name(std::wstring_view value) const { Put(L"Name", value); }
     IVGShapes get_Shapes() const { return Get<IVGShapes>(L"Shapes"); }
+    bool get_Editable() const { return Get<bool>(L"Editable"); }
     void put_Editable(bool value) const { Put(L"Editable", value); }
     bool get_Printable() const { return Get<bool>(L"Printable"); }
     void put_Printable(bool value) const { Put(L"Printable", value); }

@@ -66,7 +66,8 @@ bool SendToEditor(bool severalAlike) {
     return !editor.empty() && ShellOpen(editor, L"\"" + TempFilePath() + L"\"");
 }
 
-// Those that the active document still holds. A document without a file name is known only by them.
+// Those that the active document still holds: selecting passes over the shapes of other documents, which is
+// what tells two documents apart, saved or not.
 IVGShapeRange PresentTargets() {
     const IVGDocument document = ActiveDocument();
     const bool sameName = EditorSourceDocument.empty() || EditorSourceDocument == document.get_FileName();
@@ -105,6 +106,8 @@ bool BringBack(bool cutOut) {
         for (const IVGShape& target : targets) {
             const IVGShape copy = edited.Duplicate();
             UndoRounding(copy, target);
+            // The import is named after the temporary file; the picture is still the customer's.
+            copy.put_Name(target.get_Name());
             PutInPlaceOf(copy, target);
             EditorTargets.Add(copy);
             copies.Add(copy);

@@ -3,7 +3,9 @@
 
 #include "core/collector.h"
 #include "core/frame.h"
+#include "core/limits.h"
 #include "core/messages.h"
+#include "core/numbers.h"
 #include "core/shapes.h"
 #include "core/tool_window.h"
 #include "res/select.h"
@@ -25,8 +27,10 @@ constexpr const wchar_t* kWidthOperations[] = {L"改", L"+", L"-"};
 void ChangeWidth(const IVGOutline& outline, WidthOperation operation, double value) {
     switch (operation) {
         case WidthOperation::Set: return outline.put_Width(value);
-        case WidthOperation::Add: return outline.put_Width(std::max(outline.get_Width() + value, 0.0));
-        case WidthOperation::Subtract: return outline.put_Width(std::max(outline.get_Width() - value, 0.0));
+        case WidthOperation::Add: return outline.put_Width(outline.get_Width() + value);
+        case WidthOperation::Subtract:
+            // A width of 0 is no outline at all: a line too thin to narrow further keeps its width.
+            if (const double width = outline.get_Width() - value; width > 0) outline.put_Width(width);
     }
 }
 
@@ -45,14 +49,19 @@ void ChangeCorners(const IVGOutline& outline, const CornerOptions& options) {
 }
 
 void OutlineRepairRun(Reach reach, const std::wstring& query, const OutlineChange& change) {
-    const auto repair = [&](const IVGShapeRange& among) {
-        // Changing a group would change all its members, which are found each by its own width.
-        for (const IVGShape& shape : among.get_Shapes().FindShapes(L"", ShapeType::Any, true, query))
-            if (shape.get_Type() != ShapeType::Group) change(shape.get_Outline());
+    // The collection holds every member that the operator can reach, and no locked one: it is searched
+    // without opening groups again.
+    const auto repair = [&](const IVGShapeRange& among, bool openGroups) {
+        // Changing a group would change all its members, which are found each by its own width. A shape
+        // without an outline reads as width 0, and must not be given one.
+        for (const IVGShape& shape : among.get_Shapes().FindShapes(L"", ShapeType::Any, openGroups, query))
+            if (shape.get_Type() != ShapeType::Group && HasOutline(shape)) change(shape.get_Outline());
     };
-    if (reach != Reach::Selection) return ForEachCollection(reach, [&] { repair(WorkShapes); });
+    if (reach != Reach::Selection)
+        return ForEachCollection(
+            reach, [&] { repair(WorkShapes, false); }, Collect::Reach);
     if (SelectionCount() == 0) return ShowMessage(L"请选择对象！", kHintCaption, Icon::Information);
-    repair(HostApp.get_SelectionRange());
+    repair(HostApp.get_SelectionRange(), true);
 }
 
 // A character that reaches the box itself, and not its edit, moves on to the next control.
@@ -99,11 +108,13 @@ private:
         const std::optional<std::wstring> query =
             WidthQuery({Text(kRepairFirstSignCombo), Text(kRepairFirstLimitEdit)},
                        {Text(kRepairSecondSignCombo), Text(kRepairSecondLimitEdit)});
-        if (!query)
+        // A width typed with a comma would read as 0, and take every outline found away.
+        const std::optional<double> typed = ParseWholeText(Text(kRepairWidthEdit));
+        if (!query || !typed)
             return ShowMessage(L"请选择列表中的比较符，并输入正确的轮廊宽度！", kHintCaption,
                                Icon::Information);
         const auto operation = WidthOperation(Choice(kRepairOperationCombo));
-        const double value = Number(kRepairWidthEdit, kOutlineWidth, L"轮廊宽度");
+        const double value = Checked(*typed, kOutlineWidth, L"轮廊宽度");
         Run(L"替换轮廊", *query, [=](const IVGOutline& outline) { ChangeWidth(outline, operation, value); });
     }
 

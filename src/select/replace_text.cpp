@@ -1,4 +1,8 @@
 // Finds a piece of text, and replaces or restyles it.
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "core/collector.h"
 #include "core/frame.h"
 #include "core/messages.h"
@@ -29,46 +33,113 @@ std::optional<int> UnderlineNamed(const std::wstring& name) {
     return {};
 }
 
-// The find box ends its lines with CR LF, and a text may end them with either alone.
-std::wstring SoughtIn(const IVGText& text, std::wstring find) {
-    constexpr std::wstring_view kTyped = L"\r\n";
-    if (!Contains(find, kTyped)) return find;
-    const std::wstring whole = text.get_Range().get_Text();
-    if (Contains(whole, kTyped)) return find;
-    const wchar_t* lineEnd = Contains(whole, L"\r") ? L"\r" : L"\n";
-    for (size_t at = 0; (at = find.find(kTyped, at)) != find.npos; ++at)
-        find.replace(at, kTyped.size(), lineEnd);
-    return find;
+// The boxes end their lines with CR LF; a text may end each of its lines with CR LF, CR or LF.
+constexpr std::wstring_view kTypedLineEnd = L"\r\n";
+
+// At `at`, or 0.
+size_t LineEndAt(std::wstring_view text, size_t at) {
+    if (text.substr(at, 2) == kTypedLineEnd) return 2;
+    return at < text.size() && (text[at] == L'\r' || text[at] == L'\n') ? 1 : 0;
 }
 
-// Every place where the sought text begins, overlapping ones too.
-std::vector<int> Occurrences(const IVGText& text, std::wstring find, bool matchCase) {
+// The lines of what was typed, the empty ones too.
+std::vector<std::wstring> TypedLines(std::wstring_view typed) {
+    std::vector<std::wstring> lines;
+    for (size_t from = 0;;) {
+        const size_t end = typed.find(kTypedLineEnd, from);
+        lines.emplace_back(typed.substr(from, end == typed.npos ? typed.npos : end - from));
+        if (end == typed.npos) return lines;
+        from = end + kTypedLineEnd.size();
+    }
+}
+
+// Characters of a text.
+struct Span {
+    int start, length;
+};
+
+// Where the sought text stands, a typed line break matching any line end. Overlapping places are found
+// too, unless they are to be replaced.
+std::vector<Span> Occurrences(const IVGText& text, const std::wstring& find, bool matchCase,
+                              bool overlapping) {
     std::wstring whole = text.get_Story().get_Range().get_Text();
-    if (!matchCase) whole = LowerCase(whole), find = LowerCase(find);
-    std::vector<int> places;
-    for (size_t at = 0; (at = whole.find(find, at)) != whole.npos; ++at) places.push_back(int(at));
+    std::vector<std::wstring> lines = TypedLines(find);
+    if (!matchCase) {
+        whole = LowerCase(whole);
+        for (std::wstring& line : lines) line = LowerCase(line);
+    }
+    const auto lengthAt = [&](size_t at) -> std::optional<size_t> {
+        size_t end = at;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (whole.compare(end, lines[i].size(), lines[i]) != 0) return {};
+            end += lines[i].size();
+            if (i + 1 == lines.size()) break;
+            const size_t lineEnd = LineEndAt(whole, end);
+            if (lineEnd == 0) return {};
+            end += lineEnd;
+        }
+        return end - at;
+    };
+    std::vector<Span> places;
+    for (size_t at = 0; at < whole.size();) {
+        const std::optional<size_t> length = lengthAt(at);
+        if (length) places.push_back({int(at), int(*length)});
+        at += length && !overlapping ? *length : 1;
+    }
     return places;
+}
+
+// What was typed, with the text's own line ends, so that a text keeps one kind of them.
+std::wstring WithLineEndsOf(const IVGText& text, const std::wstring& typed) {
+    const std::wstring whole = text.get_Story().get_Range().get_Text();
+    const size_t first = whole.find_first_of(L"\r\n");
+    if (first == whole.npos) return typed;
+    const std::wstring own = whole.substr(first, LineEndAt(whole, first));
+    const std::vector<std::wstring> lines = TypedLines(typed);
+    std::wstring written = lines.front();
+    for (size_t i = 1; i < lines.size(); ++i) written += own + lines[i];
+    return written;
 }
 
 IVGShapeRange GatherTexts(Reach reach) {
     const IVGShapeRange texts = HostApp.CreateShapeRange();
-    ForEachCollection(reach, [&] { texts.AddRange(FindWorkShapes(ShapeType::Text)); });
+    // Texts on hidden or locked layers, locked ones and hidden ones are not the operator's to change.
+    ForEachCollection(
+        reach, [&] { texts.AddRange(FindWorkShapes(ShapeType::Text)); }, Collect::Reach);
     return texts;
 }
 
-void ReplaceFound(const TextOptions& options) {
-    for (const IVGShape& shape : GatherTexts(options.reach)) {
-        const IVGText text = shape.get_Text();
-        text.Replace(SoughtIn(text, options.find), options.replacement, options.matchCase);
+// From the last place to the first, so that the places before stay where they were found. Returns the
+// ranges of the replacements, first to last.
+std::vector<IVGTextRange> ReplaceIn(const IVGText& text, const std::wstring& find, const std::wstring& typed,
+                                    bool matchCase, const std::function<void(const IVGTextRange&)>& before) {
+    const std::vector<Span> places = Occurrences(text, find, matchCase, false);
+    const std::wstring replacement = WithLineEndsOf(text, typed);
+    for (auto place = places.rbegin(); place != places.rend(); ++place) {
+        const IVGTextRange found = text.GetRange(place->start, place->start + place->length);
+        before(found);
+        found.put_Text(replacement);
     }
+    std::vector<IVGTextRange> replaced;
+    int shift = 0;
+    for (const Span& place : places) {
+        const int start = place.start + shift;
+        replaced.push_back(text.GetRange(start, start + int(replacement.size())));
+        shift += int(replacement.size()) - place.length;
+    }
+    return replaced;
+}
+
+void ReplaceFound(const TextOptions& options) {
+    for (const IVGShape& shape : GatherTexts(options.reach))
+        ReplaceIn(shape.get_Text(), options.find, options.replacement, options.matchCase, [](const auto&) {});
 }
 
 void RestyleFound(const TextOptions& options) {
     for (const IVGShape& shape : GatherTexts(options.reach)) {
         const IVGText text = shape.get_Text();
-        const std::wstring find = SoughtIn(text, options.find);
-        for (const int start : Occurrences(text, find, options.matchCase)) {
-            const IVGTextRange found = text.GetRange(start, start + int(find.size()));
+        for (const Span& place : Occurrences(text, options.find, options.matchCase, true)) {
+            const IVGTextRange found = text.GetRange(place.start, place.start + place.length);
             if (options.underline) found.put_Underline(*options.underline);
             found.put_Bold(options.bold);
             found.put_Italic(options.italic);
@@ -76,17 +147,17 @@ void RestyleFound(const TextOptions& options) {
     }
 }
 
+// The title takes the size of the text that it replaces, and the rest of the text keeps its own sizes.
 void ReplaceFoundByTitle(const TextOptions& options) {
     const std::wstring title = SavedDocumentName();
     if (title.empty()) return;
     for (const IVGShape& shape : GatherTexts(options.reach)) {
         const IVGText text = shape.get_Text();
-        const std::wstring find = SoughtIn(text, options.find);
-        // Setting the size evens it out, which is not for texts that have nothing to replace.
-        if (Occurrences(text, find, options.matchCase).empty()) continue;
-        const double size = text.get_Range().get_Size();
-        text.Replace(find, title, options.matchCase);
-        text.get_Range().put_Size(size);
+        std::vector<double> sizes;
+        const std::vector<IVGTextRange> titles =
+            ReplaceIn(text, options.find, title, options.matchCase,
+                      [&](const IVGTextRange& found) { sizes.insert(sizes.begin(), found.get_Size()); });
+        for (size_t i = 0; i < titles.size(); ++i) titles[i].put_Size(sizes[i]);
     }
 }
 

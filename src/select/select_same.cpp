@@ -12,38 +12,53 @@
 namespace brisel {
 namespace {
 
-// Of the last run that came to its end.
-std::wstring SelectSameQuery;
-ShapeType SelectSameType = ShapeType::Any;
-
 struct Sought {
     std::wstring query;
-    ShapeType type;
+    ShapeType type = ShapeType::Any;
     float fontSize = 0;
+    // A frame goes with the pictures in it only when the reference is such a frame too.
+    bool holdsContents = false;
 };
 
+// Of the last run that came to its end.
+Sought LastSought;
+
 float FontSize(const IVGShape& text) { return float(text.get_Text().get_Range().get_Size()); }
+
+bool HoldsContents(const IVGShape& shape) {
+    const IVGPowerClip container = shape.get_PowerClip();
+    return container && container.get_Shapes().get_Count() > 0;
+}
 
 Sought LikeActiveShape(const Likeness& likeness) {
     const IVGShape reference = HostApp.get_ActiveShape();
     const ShapeType type = reference.get_Type();
-    return {ShapeQueryBuilder(reference, likeness), type, type == ShapeType::Text ? FontSize(reference) : 0};
+    return {ShapeQueryBuilder(reference, likeness), type, type == ShapeType::Text ? FontSize(reference) : 0,
+            HoldsContents(reference)};
+}
+
+// The collection holds every member it reaches, so the search must not open groups again and find the
+// locked members that the collection left out.
+IVGShapeRange FindCollected(ShapeType type, std::wstring_view query) {
+    return WorkShapes.get_Shapes().FindShapes(L"", type, false, query);
 }
 
 IVGShapeRange FindTexts(const Sought& sought) {
     const IVGShapeRange found = HostApp.CreateShapeRange();
-    for (const IVGShape& text : FindWorkShapes(ShapeType::Text, sought.query))
+    for (const IVGShape& text : FindCollected(ShapeType::Text, sought.query))
         if (FontSize(text) == sought.fontSize) found.Add(text);
     return found;
 }
 
-IVGShapeRange FindOnActivePage(const Sought& sought, const Likeness& likeness) {
-    CollectShapes(likeness.type ? Collect::PageWithGroups : Collect::Page);
+IVGShapeRange FindOnActivePage(const Sought& sought, const Likeness& likeness, bool deleting) {
+    CollectShapes(likeness.type ? Collect::ReachWithGroups : Collect::Reach);
     if (likeness.fontSize) return FindTexts(sought);
-    const IVGShapeRange found = FindWorkShapes(likeness.type ? sought.type : ShapeType::Any, sought.query);
-    // These look like any empty rectangle, and would take the hidden artwork with them unseen.
-    found.RemoveRange(HideContainersAmong(found.get_Shapes()));
-    return found;
+    const IVGShapeRange found = FindCollected(likeness.type ? sought.type : ShapeType::Any, sought.query);
+    if (!deleting || sought.holdsContents) return found;
+    const IVGShapeRange kept = HostApp.CreateShapeRange();
+    for (const IVGShape& shape : found)
+        if (!HoldsContents(shape)) kept.Add(shape);
+    return kept;
 }
 
 void ActOn(const IVGShapeRange& found, SelectSameMode mode, const OperationOptions& onSelected) {
@@ -78,20 +93,21 @@ void SelectSameCommand(bool reselect, SelectSameMode mode, const SelectSameOptio
     if (options.firstPage < 1 || options.firstPage > options.lastPage || options.lastPage > PageCount())
         return ShowMessage(L"请输入正确页码!", kPromptCaption);
     if (!options.likeness.Any()) return;
-    const Sought sought =
-        reselect ? Sought{SelectSameQuery, SelectSameType} : LikeActiveShape(options.likeness);
+    const Sought sought = reselect ? LastSought : LikeActiveShape(options.likeness);
+    const bool deleting =
+        mode == SelectSameMode::Delete ||
+        (mode == SelectSameMode::Select && options.onSelected.operation == FoundOperation::Delete);
     IVGShapeRange found;
     {
         const BatchMode batch;
         const StartPage start;
         for (int page = options.firstPage; page <= options.lastPage; ++page) {
             ActivatePage(PageAt(page));
-            found = FindOnActivePage(sought, options.likeness);
+            found = FindOnActivePage(sought, options.likeness, deleting);
             ActOn(found, mode, options.onSelected);
         }
     }
-    SelectSameQuery = sought.query;
-    SelectSameType = sought.type;
+    LastSought = sought;
     // Batch mode has ended with nothing selected.
     if (mode == SelectSameMode::Select) found.Select();
 }

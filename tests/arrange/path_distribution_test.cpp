@@ -78,5 +78,24 @@ TEST_F(PathDistribution, PlacesNothingThatDoesNotFit) {
     EXPECT_EQ(Snapshot(), before);
 }
 
+// Filling the path with such objects would ask for millions of copies, or for more than a count holds.
+TEST_F(PathDistribution, RefusesObjectsTooSmallToCount) {
+    const std::tuple<double, const char*, Texts> cases[] = {
+        {1e-8, "0", {}},
+        {0.0001, "0", {}},
+        {0.0015, "0", {"选择的物体或者设定间距，超过了路径排列！"}},
+        {10, "-9.9999", {"选择的物体或者设定间距，超过了路径排列！"}},
+    };
+    for (const auto& [width, spacing, messages] : cases) {
+        const ToolDriver window = Open();
+        Resize({object}, width, 4);
+        if (width == 10) window.Untick("循环铺满");
+        window.Set(4339, spacing);
+        window.Press(4325);
+        EXPECT_THAT(Messages(), testing::ElementsAreArray(messages)) << width;
+        EXPECT_EQ(PageShapes().size(), 2u) << width;
+    }
+}
+
 }  // namespace
 }  // namespace workbench

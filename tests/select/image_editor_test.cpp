@@ -53,7 +53,9 @@ protected:
 
 TEST_F(ImageEditor, TheRetouchedPixelsComeBackInPlace) {
     Rectangle(0, 0, 5, 5, "behind");
-    Select(Photo(10, "cmyk"));
+    const ShapePtr photo = Photo(10, "cmyk");
+    photo->Set(&ShapeState::name, "封面");
+    Select(photo);
     Rectangle(0, 0, 5, 5, "front");
     window.Press("一键PS");
     ASSERT_EQ(host.desk.shellRequests.size(), 1u);
@@ -63,7 +65,8 @@ TEST_F(ImageEditor, TheRetouchedPixelsComeBackInPlace) {
 
     Retouch("-colorspace sRGB -fill blue -draw 'rectangle 0,0 99,99' -colorspace CMYK");
     ExpectOneUndoStep([&] { window.Press("更新图片"); });
-    ASSERT_THAT(Names(PageShapes()), ElementsAre("behind", testing::_, "front"));
+    ASSERT_THAT(Names(PageShapes()), ElementsAre("behind", "封面", "front"));
+    EXPECT_NE(PageShapes()[1], photo);
     const Pixels& pixels = PixelsOf(PageShapes()[1]);
     EXPECT_THAT(Place(PageShapes()[1]), Is(10, 20, 50, 30));
     EXPECT_EQ(pixels.mode, ImageMode::Cmyk);
@@ -86,6 +89,7 @@ TEST_F(ImageEditor, TheRetouchedPixelsComeBackInPlace) {
 
 TEST_F(ImageEditor, SeveralAlikeAreAllReplacedButNoVectorArtwork) {
     const Shapes shapes = {Photo(0), Rectangle(0, 0, 50, 30, "vector"), Photo(60), Photo(120)};
+    for (const int i : {0, 2, 3}) shapes[i]->Set(&ShapeState::name, "photo " + std::to_string(i));
     Select(shapes);
     window.Press("一键PS");
     window.Tick("PS多个相同");
@@ -105,6 +109,7 @@ TEST_F(ImageEditor, SeveralAlikeAreAllReplacedButNoVectorArtwork) {
     for (const int i : {0, 2}) {
         EXPECT_THAT(Place(updated[i]), Is(30 * i, 20, 50, 30));
         EXPECT_EQ(PixelsOf(updated[i]).RgbAt(0), kBlue);
+        EXPECT_EQ(updated[i]->State().name, "photo " + std::to_string(i));
     }
 }
 

@@ -51,12 +51,38 @@ TEST_F(ReplaceText, KeepsTheFormattingAroundWhatItReplaces) {
     EXPECT_THAT(Runs(text), ElementsAre("北京/12B", "正式样品 ，ES/9", "正式样品！/12I"));
 }
 
-TEST_F(ReplaceText, ATypedLineBreakFindsAnyKindOfLineEnd) {
-    const Shapes texts{Plain(R"(a\nb)"), Plain(R"(a\rb)"), Plain(R"(a\r\nb)")};
+TEST_F(ReplaceText, ATypedLineBreakFindsAnyKindOfLineEndAndWritesTheTextsOwn) {
+    const Shapes texts{Plain(R"(a\nb)"), Plain(R"(a\rb)"), Plain(R"(a\r\nb)"), Plain(R"(a\nb\r\nc)")};
     window.Set(kFind, "a\r\nb");
     window.Set(kReplacement, "c");
     window.Press("替换文本");
-    for (const ShapePtr& text : texts) EXPECT_THAT(Runs(text), ElementsAre("c/12"));
+    EXPECT_THAT(Runs(texts[0]), ElementsAre("c/12"));
+    EXPECT_THAT(Runs(texts[1]), ElementsAre("c/12"));
+    EXPECT_THAT(Runs(texts[2]), ElementsAre("c/12"));
+    EXPECT_THAT(Runs(texts[3]), ElementsAre("c\r\nc/12"));
+
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(x\ry)", "1\r2\ry"}, {R"(x\ny)", "1\n2\ny"}, {R"(x\r\ny)", "1\r\n2\r\ny"}, {"x", "1\r\n2"}};
+    window.Set(kFind, "x");
+    window.Set(kReplacement, "1\r\n2");
+    for (const auto& [before, after] : cases) {
+        const ShapePtr text = Plain(before);
+        window.Press("替换文本");
+        EXPECT_THAT(Runs(text), ElementsAre(std::string(after) + "/12")) << before;
+    }
+}
+
+TEST_F(ReplaceText, LeavesHiddenAndLockedTextsAlone) {
+    const ShapePtr shown = Plain("x"), locked = Plain("x"), hidden = Plain("x");
+    locked->Set(&ShapeState::locked, true);
+    Select(hidden);
+    Command("隐藏对象");
+    window.Set(kFind, "x");
+    window.Set(kReplacement, "y");
+    window.Press("替换文本");
+    EXPECT_THAT(Runs(shown), ElementsAre("y/12"));
+    EXPECT_THAT(Runs(locked), ElementsAre("x/12"));
+    EXPECT_THAT(Runs(hidden), ElementsAre("x/12"));
 }
 
 TEST_F(ReplaceText, KeepsToItsScope) {
@@ -97,7 +123,9 @@ TEST_F(ReplaceText, RestylesEveryOccurrenceOverlappingOnesToo) {
 }
 
 TEST_F(ReplaceText, PutsInTheDocumentsNameAndLeavesOtherTextsAlone) {
-    const ShapePtr slug = Plain("XXX 正面"), price = Text(R"({"text": "￥"}, {"text": "99", "size": 30})");
+    const ShapePtr slug = Plain("XXX 正面"), price = Text(R"({"text": "￥"}, {"text": "99", "size": 30})"),
+                   label = Text(R"({"text": "品名：", "size": 8}, {"text": "XXX", "size": 24, "bold": true},
+                                   {"text": "规格 XXX", "size": 8})");
     window.Set(kFind, "XXX");
     window.Press("换为标题");
     EXPECT_THAT(Messages(), ElementsAre("请先保存文档！"));
@@ -106,6 +134,8 @@ TEST_F(ReplaceText, PutsInTheDocumentsNameAndLeavesOtherTextsAlone) {
         ExpectOneUndoStep([&] { window.Press("换为标题"); });
         EXPECT_THAT(Runs(slug), ElementsAre(run));
         EXPECT_THAT(Runs(price), ElementsAre("￥/12", "99/30"));
+        const std::string name = std::string(run).substr(0, std::string(run).find(' '));
+        EXPECT_THAT(Runs(label), ElementsAre("品名：/8", name + "/24B", "规格 " + name + "/8"));
         Undo();
     }
 }

@@ -162,6 +162,72 @@ TEST_F(SelectSame, DeletingEmptyFramesSparesHiddenArtwork) {
     EXPECT_THAT(Names(PageShapes()), ElementsAre("hidden"));
 }
 
+// Unfilled, like the reference: a hidden object, a locked one and a locked group member, shapes on a hidden
+// layer and on a locked non-printing one, and a frame that holds a picture.
+TEST_F(SelectSame, LeavesAloneWhatTheOperatorCannotSeeOrReach) {
+    OpenDocument(R"({"pages": [{"width": 100, "height": 100, "layers": [
+        {"name": "hidden", "visible": false, "shapes": [{"type": "rectangle", "x": 0, "y": 0, "width": 5,
+            "height": 5, "name": "on hidden"}]},
+        {"name": "fixed", "editable": false, "printable": false, "shapes": [{"type": "rectangle", "x": 0,
+            "y": 0, "width": 5, "height": 5, "name": "on locked"}]},
+        {"name": "图层 1", "shapes": [
+            {"type": "rectangle", "x": 0, "y": 0, "width": 5, "height": 5, "name": "ref"},
+            {"type": "rectangle", "x": 10, "y": 0, "width": 5, "height": 5, "name": "plain"},
+            {"type": "rectangle", "x": 20, "y": 0, "width": 5, "height": 5, "name": "locked", "locked": true},
+            {"type": "rectangle", "x": 30, "y": 0, "width": 20, "height": 20, "name": "frame",
+             "contents": [{"type": "rectangle", "x": 30, "y": 0, "width": 20, "height": 20, "name": "photo",
+                           "fill": "CMYK,USER,100,0,0,0,0"}]},
+            {"type": "group", "name": "pair", "shapes": [
+                {"type": "rectangle", "x": 60, "y": 0, "width": 5, "height": 5, "name": "member"},
+                {"type": "rectangle", "x": 70, "y": 0, "width": 5, "height": 5, "name": "locked member",
+                 "locked": true}]},
+            {"type": "rectangle", "x": 80, "y": 0, "width": 5, "height": 5, "name": "secret"}]}]}]})");
+    const auto named = [&](const std::string& name) {
+        Shapes all;
+        for (const ShapePtr& shape : PageShapes())
+            ForEachWithin(*shape, [&](Shape& s) {
+                if (s.State().name == name) all.push_back(s.shared_from_this());
+            });
+        return all.at(0);
+    };
+    Select(named("secret"));
+    Command("隐藏对象");
+    const std::string hidden = Snapshot();
+    const ShapePtr reference = named("ref");
+
+    EXPECT_THAT(Found(reference, {"填充"}), UnorderedElementsAreArray({"ref", "plain", "frame", "member"}));
+    EXPECT_THAT(Found(reference, {"填充", "类型"}),
+                UnorderedElementsAreArray({"ref", "plain", "frame", "member"}));
+    window.Choose(kOperation, "群组对象");
+    Found(reference, {"填充"});
+    Undo();
+    EXPECT_EQ(Snapshot(), hidden) << "grouping took nothing out of its container";
+
+    window.Choose(kOperation, "无");
+    Select(reference);
+    window.Press("删除");
+    Command("全部显示");
+    Texts left;
+    for (const ShapePtr& shape : PageShapes())
+        ForEachWithin(*shape, [&](Shape& s) { left.push_back(s.State().name); });
+    EXPECT_THAT(left, UnorderedElementsAreArray({"on hidden", "on locked", "locked", "frame", "photo", "pair",
+                                                 "locked member", "secret"}));
+}
+
+TEST_F(SelectSame, DeletesFramesWithPicturesLikeAReferenceThatHoldsOne) {
+    const auto frame = [&](double x, const char* name) {
+        return Clip(Rectangle(x, 0, 20, 20, name, ""), {Rectangle(x, 0, 20, 20, "", kBlack)});
+    };
+    const ShapePtr reference = frame(0, "ref");
+    frame(30, "like");
+    Rectangle(60, 0, 20, 20, "empty", kBlack);
+    Select(reference);
+    window.Tick("填充");
+    window.Tick("类型");
+    window.Press("删除");
+    EXPECT_THAT(Names(PageShapes()), ElementsAre("empty"));
+}
+
 TEST_F(SelectSame, ReselectRepeatsTheLastSearchOnAnotherPage) {
     Found(Rectangle(0, 0, 5, 5), {"填充", "类型"});
     AddPage();

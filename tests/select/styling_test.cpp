@@ -137,7 +137,7 @@ TEST_F(Styling, RepairChangesTheWidthsWithinTheLimits) {
         std::vector<double> widths;
     } cases[] = {
         {"==", " +0.2", "+", false, {0, 0.001, 0.08, 0.25, 0.21}},
-        {">", "0", "-", true, {0, 0, 0.03, 0.15, 0.21}},
+        {">", "0", "-", true, {0, 0.001, 0.03, 0.15, 0.21}},
         {">", "0.08", "改", true, {0, 0.001, 0.08, 0.05, 0.21}},
     };
     window.Set(kValue, "0.05");
@@ -186,7 +186,9 @@ TEST_F(Styling, RepairRefusesWhatIsNoListedSignOrNoNumber) {
                                                  {kSecondSign, ">"},
                                                  {kFirstLimit, ""},
                                                  {kSecondLimit, "abc"},
-                                                 {kSecondLimit, "0 mm} or @width>{0"}};
+                                                 {kSecondLimit, "0 mm} or @width>{0"},
+                                                 {kValue, "0,1"},
+                                                 {kValue, ""}};
     for (const auto& [control, text] : cases) {
         const ToolDriver window = Command("轮廊修改");
         window.Set(control, text);
@@ -195,6 +197,40 @@ TEST_F(Styling, RepairRefusesWhatIsNoListedSignOrNoNumber) {
         EXPECT_EQ(line->Look().outline.width, 0.15);
         window.Close();
     }
+}
+
+// With "<" 0.1 every shape without an outline reads as thin enough; nor may a narrowed line vanish.
+TEST_F(Styling, RepairGivesNoOutlineAndTakesNoneAway) {
+    OpenDocument(R"({"pages": [{"width": 100, "height": 100, "layers": [
+        {"name": "hidden", "visible": false, "shapes": [{"type": "rectangle", "x": 0, "y": 0, "width": 5,
+            "height": 5, "outline": {"width": 0.05}}]},
+        {"name": "图层 1", "shapes": [
+            {"type": "rectangle", "x": 0, "y": 0, "width": 5, "height": 5, "fill": "CMYK,USER,0,0,0,100,0"},
+            {"type": "text", "x": 10, "y": 20, "text": "名片", "font": "黑体", "size": 12,
+             "fill": "CMYK,USER,0,0,0,100,0"},
+            {"type": "rectangle", "x": 30, "y": 0, "width": 20, "height": 20,
+             "contents": [{"type": "ellipse", "x": 30, "y": 0, "width": 20, "height": 20}]},
+            {"type": "rectangle", "x": 0, "y": 50, "width": 5, "height": 5, "outline": {"width": 0.05},
+             "locked": true},
+            {"type": "rectangle", "x": 0, "y": 60, "width": 5, "height": 5, "outline": {"width": 0.05}},
+            {"type": "rectangle", "x": 0, "y": 70, "width": 5, "height": 5, "outline": {"width": 0.02}}]}]}]})");
+    const auto widths = [&] {
+        Measures all;
+        for (const ShapePtr& shape : PageShapes())
+            ForEachWithin(*shape, [&](Shape& within) {
+                all.push_back(within.Look().outline.Present() ? within.Look().outline.width : -1);
+            });
+        return all;
+    };
+    const ToolDriver window = Command("轮廊修改");
+    window.Choose(kFirstSign, "<");
+    window.Set(kFirstLimit, "0.1");
+    window.Press("替换轮廊");
+    EXPECT_THAT(widths(), Is(0.05, -1, -1, -1, -1, 0.05, 0.1, 0.1));
+    window.Set(kFirstLimit, "0.5");
+    window.Choose(kOperation, "-");
+    window.Press("替换轮廊");
+    EXPECT_THAT(widths(), Is(0.05, -1, -1, -1, -1, 0.05, 0.1, 0.1));
 }
 
 TEST_F(Styling, CornerRepairStylesEveryOutline) {

@@ -116,6 +116,7 @@ const Table<LayerCollection> layersTable("Layers", {
 const Table<LayerObject> layerTable("Layer", {
     Get("Name", [](LayerObject& it) { return it.layer->State().name; }),
     Put("Name", [](LayerObject& it, std::string name) { it.layer->Set(&LayerState::name, name); }),
+    Get("Editable", [](LayerObject& it) { return it.layer->State().editable; }),
     Put("Editable", [](LayerObject& it, bool on) { it.layer->Set(&LayerState::editable, on); }),
     Get("Printable", [](LayerObject& it) { return it.layer->State().printable; }),
     Put("Printable", [](LayerObject& it, bool on) { it.layer->Set(&LayerState::printable, on); }),
