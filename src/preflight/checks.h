@@ -38,12 +38,25 @@ struct Subject {
         return On(option) && Tolerate(results, step);
     }
 
+    // Each is read once: both stay views of the shape's own paint, so fixes show in them.
+    const IVGFill& Fill() const {
+        if (!fill) fill = shape.get_Fill();
+        return fill;
+    }
+    const IVGOutline& Outline() const {
+        if (!outline) outline = shape.get_Outline();
+        return outline;
+    }
+    bool HasOutline() const { return Outline().get_Type() != OutlineType::None; }
+
     const CheckSettings& settings;
     Results& results;
     const IVGShape& shape;
     ShapeType type;
     KeyIndex key;
     bool radialTransparency = false;
+    mutable IVGFill fill = {};
+    mutable IVGOutline outline = {};
 };
 
 // paint_checks.cpp

@@ -1,6 +1,7 @@
 // How a shape is painted: its transparency, colours, outline and fountain.
 #include <algorithm>
 
+#include "core/colour_text.h"
 #include "core/shapes.h"
 #include "preflight/checks.h"
 
@@ -11,12 +12,13 @@ struct Paints {
     IVGColor fill;
     // None where the shape has no outline: the colour that the host keeps for it prints nowhere.
     IVGColor outline;
+    ColourFacts fillFacts = FactsOf(fill), outlineFacts = FactsOf(outline);
 };
 
 Ground GroundOf(const Subject& subject) {
     if (subject.type == ShapeType::Bitmap) return Ground::Bitmap;
     if (subject.type == ShapeType::Mesh) return Ground::Mesh;
-    return subject.shape.get_Fill().get_Type() == FillType::Fountain ? Ground::Fountain : Ground::Plain;
+    return subject.Fill().get_Type() == FillType::Fountain ? Ground::Fountain : Ground::Plain;
 }
 
 // A file from a later host may carry a merge mode that this one cannot print.
@@ -25,25 +27,27 @@ bool HasNewerBlendMode(const IVGTransparency& transparency) {
     return HostApp.get_MajorVersion() == kAffectedVersion && int(transparency.get_MergeMode()) > kItsLastMode;
 }
 
-void RecordSpot(Subject& subject, SpotFacts::Use use, const IVGColor& colour) {
+// True when the colour was converted.
+bool RecordSpot(Subject& subject, SpotFacts::Use use, const IVGColor& colour) {
     const SpotFacts spot{use, colour.get_Name()};
-    subject.Record(Kind::SpotColour, spot, subject.Fix(Option::SpotToCmyk, [&] { colour.ConvertToCMYK(); }));
+    const bool converted = subject.Fix(Option::SpotToCmyk, [&] { colour.ConvertToCMYK(); });
+    subject.Record(Kind::SpotColour, spot, converted);
+    return converted;
 }
 
-bool IsSpot(const IVGColor& colour) { return colour && colour.get_IsSpot(); }
-bool IsWhite(const IVGColor& colour) { return colour && colour.get_IsWhite(); }
-
-void CheckSpotColours(Subject& subject, const Paints& paints) {
-    if (IsSpot(paints.fill)) RecordSpot(subject, SpotFacts::Use::Fill, paints.fill);
-    if (IsSpot(paints.outline) && !paints.outline.IsSame(FillColour(subject.shape)))
-        RecordSpot(subject, SpotFacts::Use::Outline, paints.outline);
+// The checks after this one judge the colours as the conversion left them.
+void CheckSpotColours(Subject& subject, Paints& paints) {
+    bool converted = paints.fillFacts.IsSpot() && RecordSpot(subject, SpotFacts::Use::Fill, paints.fill);
+    if (paints.outlineFacts.IsSpot() && !paints.outline.IsSame(subject.Fill().get_UniformColor()))
+        converted |= RecordSpot(subject, SpotFacts::Use::Outline, paints.outline);
+    if (converted) paints = {paints.fill, paints.outline};
 }
 
 // White that overprints puts no ink down and takes none away: it vanishes on the press.
 void CheckWhiteOverprint(Subject& subject, const Paints& paints) {
     const IVGShape& shape = subject.shape;
-    const bool whiteFill = IsWhite(paints.fill) && shape.get_OverprintFill();
-    const bool whiteOutline = IsWhite(paints.outline) && shape.get_OverprintOutline();
+    const bool whiteFill = paints.fillFacts.IsWhite() && shape.get_OverprintFill();
+    const bool whiteOutline = paints.outlineFacts.IsWhite() && shape.get_OverprintOutline();
     if (!whiteFill && !whiteOutline) return;
     const bool fixed = subject.Fix(Option::RemoveWhiteOverprint, [&] {
         if (whiteFill) shape.put_OverprintFill(false);
@@ -52,36 +56,33 @@ void CheckWhiteOverprint(Subject& subject, const Paints& paints) {
     subject.Record(Kind::WhiteOverprint, {}, fixed);
 }
 
-bool IsRichBlack(const IVGColor& colour, const std::array<int, 4>& least) {
-    return colour && colour.get_IsCMYK() && colour.get_Cyan() >= least[0] &&
-           colour.get_Magenta() >= least[1] && colour.get_Yellow() >= least[2] &&
-           colour.get_Black() >= least[3];
+bool IsRichBlack(const ColourFacts& colour, const std::array<int, 4>& least) {
+    return colour.IsCmyk() && std::ranges::equal(colour.values, least, std::ranges::greater_equal());
 }
 
 void CheckRichBlack(Subject& subject, const Paints& paints) {
-    const bool richFill = IsRichBlack(paints.fill, subject.settings.richBlack);
-    const bool richOutline = IsRichBlack(paints.outline, subject.settings.richBlack);
+    const bool richFill = IsRichBlack(paints.fillFacts, subject.settings.richBlack);
+    const bool richOutline = IsRichBlack(paints.outlineFacts, subject.settings.richBlack);
     if (!richFill && !richOutline) return;
     const bool fixed = subject.Fix(Option::BlackToK, [&] {
-        if (richFill && subject.shape.get_Fill().get_Type() != FillType::None)
-            paints.fill.SetCMYK(0, 0, 0, 100);
+        if (richFill && subject.Fill().get_Type() != FillType::None) paints.fill.SetCMYK(0, 0, 0, 100);
         if (richOutline) paints.outline.SetCMYK(0, 0, 0, 100);
     });
     subject.Record(Kind::RichBlack, {}, fixed);
 }
 
-bool IsRgb(const IVGColor& colour) { return colour && colour.get_Model() == ColourModel::Rgb; }
-
 // Only RGB black has a plain equivalent; the finding is mended once no RGB colour is left.
 void CheckRgbVector(Subject& subject, const Paints& paints) {
-    if (!IsRgb(paints.fill) && !IsRgb(paints.outline)) return;
+    const auto isRgb = [](const ColourFacts& colour) { return colour.model == ColourModel::Rgb; };
+    if (!isRgb(paints.fillFacts) && !isRgb(paints.outlineFacts)) return;
     // Only a black-and-white bitmap prints in its fill and outline colours.
     if (subject.type == ShapeType::Bitmap &&
         subject.shape.get_Bitmap().get_Mode() != ImageMode::BlackAndWhite)
         return;
     bool fixed = true;
-    for (const IVGColor& colour : {paints.outline, paints.fill}) {
-        if (!IsRgb(colour)) continue;
+    for (const auto& [colour, facts] :
+         {std::pair(paints.outline, paints.outlineFacts), std::pair(paints.fill, paints.fillFacts)}) {
+        if (!isRgb(facts)) continue;
         const bool black = subject.On(Option::BlackToK) && colour.IsSame(HostApp.CreateRGBColor(0, 0, 0));
         fixed = black && subject.Fix(Option::BlackToK, [&] { colour.CopyFrom(SolidBlack()); }) && fixed;
     }
@@ -123,8 +124,7 @@ void CheckTransparency(Subject& subject) {
     const TransparencyType type = transparency.get_Type();
     if (type == TransparencyType::None) return;
 
-    if (transparency.get_AppliedTo() == AppliedTo::Fill &&
-        subject.shape.get_Fill().get_Type() == FillType::None)
+    if (transparency.get_AppliedTo() == AppliedTo::Fill && subject.Fill().get_Type() == FillType::None)
         subject.Record(Kind::UnfilledTransparency);
     if (type == TransparencyType::Pattern && !transparency.get_Pattern().get_LockedToShape())
         subject.Record(Kind::LoosePattern);
@@ -138,8 +138,8 @@ void CheckTransparency(Subject& subject) {
 }
 
 void CheckColours(Subject& subject) {
-    const bool outlined = HasOwnOutline(subject.type) && HasOutline(subject.shape);
-    const Paints paints{FillColour(subject.shape), outlined ? OutlineColour(subject.shape) : IVGColor()};
+    const bool outlined = HasOwnOutline(subject.type) && subject.HasOutline();
+    Paints paints{subject.Fill().get_UniformColor(), outlined ? subject.Outline().get_Color() : IVGColor()};
     if (subject.On(Option::SpotColours)) CheckSpotColours(subject, paints);
     if (subject.On(Option::WhiteOverprint)) CheckWhiteOverprint(subject, paints);
     if (subject.On(Option::RichBlack)) CheckRichBlack(subject, paints);
@@ -147,13 +147,13 @@ void CheckColours(Subject& subject) {
 }
 
 void CheckOutline(Subject& subject) {
-    const IVGOutline outline = subject.shape.get_Outline();
+    const IVGOutline& outline = subject.Outline();
     if (subject.On(Option::Hairlines)) CheckHairline(subject, outline);
     Tolerate(subject.results, [&] { FixCorners(outline, subject.settings.corners); });
 }
 
 void CheckFountainFill(Subject& subject) {
-    const IVGFill fill = subject.shape.get_Fill();
+    const IVGFill& fill = subject.Fill();
     if (fill.get_Type() != FillType::Fountain) return;
     const IVGFountainFill fountain = fill.get_Fountain();
     if (subject.On(Option::WhiteOverprint)) CheckWhiteStops(subject, fountain);

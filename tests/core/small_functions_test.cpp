@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "core/colour_text.h"
 #include "core/list_view.h"
 #include "core/numbers.h"
 #include "core/strings.h"
@@ -58,6 +59,28 @@ TEST(Strings, NarrowTextIsGbk) {
     EXPECT_EQ(WideFromNarrow("\xD3\xA1"
                              "a"),
               L"印a");
+}
+
+TEST(ColourText, GivesModelValuesAndWhite) {
+    using V = std::array<int, 4>;
+    const std::tuple<const wchar_t*, ColourModel, V, bool> cases[] = {
+        {L"CMYK,USER,100,90,80,70,0", ColourModel::Cmyk, {100, 90, 80, 70}, false},
+        {L"CMYK,USER,0,0,0,0,0", ColourModel::Cmyk, {}, true},
+        {L"RGB,USER,255,255,255", ColourModel::Rgb, {255, 255, 255, 0}, true},
+        {L"RGB,USER,255,255,254", ColourModel::Rgb, {255, 255, 254, 0}, false},
+        {L"GRAY,USER,255", ColourModel::Grey, {255}, true},
+        // An ink whose name holds commas, and which looks white at no tint, is still an ink.
+        {L"SPOT,0/0/0/0,White, opaque,0", ColourModel::Spot, {}, false},
+        {L"REGISTRATION,USER,All,100", ColourModel::Registration, {}, false},
+        {L"CMYK,USER,0,0", ColourModel::None, {}, false},
+        {L"", ColourModel::None, {}, false},
+    };
+    for (const auto& [text, model, values, white] : cases) {
+        const ColourFacts facts = ParseColourText(text);
+        EXPECT_EQ(facts.model, model) << text;
+        EXPECT_EQ(facts.values, values) << text;
+        EXPECT_EQ(facts.IsWhite(), white) << text;
+    }
 }
 
 TEST(Swatch, LeavesAMarginOfTwoPixels) {

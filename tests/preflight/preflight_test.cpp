@@ -101,6 +101,10 @@ TEST_F(Preflight, ChecksKeepToTheirLimitsAndFollowTheirOwnOptions) {
         {Figure(kSpotTwice), {}, {"文档专色():填充 第一_银"}},
         {Figure(kSpotTwice), {28}, {"文档专色():填充 第一_银 √", "文档专色():边框 第一_银 √"}},
         {Figure(kSpotTwice), {7}, {}},
+        // Converted, an ink that looks like paper is white, and is judged so.
+        {Figure(R"("fill": "SPOT,0/0/0/0,白_银,100", "overprintFill": true)"),
+         {28},
+         {"文档专色():填充 白_银 √", "白色叠印() √"}},
         {Figure(R"("fill": "RGB,USER,255,0,0")"), {}, {}},
         {Figure(R"("fill": "RGB,USER,255,0,0")"), {20, 26}, {"RGB矢量图()"}},
         {Figure(kWhiteOverprint), {8}, {"白色叠印() √"}},
