@@ -1,3 +1,4 @@
+import math
 import subprocess
 import time
 
@@ -56,3 +57,15 @@ def _(folder, n):
               "outline": {"width": 0.2}} for i in range(n)]
     write_document(folder / "discs.cdr", [page(discs, 297, 210)])
     return "open discs.cdr", "export discs.jpg 100"
+
+
+@case("files: a long stroke to JPEG at 100 dpi", 1_000_000)
+def _(folder, n):
+    # A traced line that winds across an A4 page in rows a millimetre apart, a node every 0.05 mm.
+    def at(i):
+        row, along = divmod(i * 0.05, 190)
+        return f"{10 + (190 - along if int(row) % 2 else along):.2f} {10 + row + 0.2 * math.sin(i / 5):.3f}"
+
+    path = "M " + at(0) + " " + " ".join("L " + at(i) for i in range(1, n))
+    write_document(folder / "a.cdr", [page([{"type": "curve", "path": path, "outline": {"width": 0.1}}])])
+    return "open a.cdr", "export a.jpg 100"

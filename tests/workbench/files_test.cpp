@@ -1,5 +1,8 @@
 #include "formats/files.h"
 
+#include "formats/exporting.h"
+#include "geometry/error.h"
+
 #include "model/bitmap.h"
 #include "support/automation_fixture.h"
 
@@ -85,6 +88,18 @@ TEST_F(Files, ADocumentsFurtherPagesFollowTheActiveOne) {
     EXPECT_EQ(Doc().ActivePage().ActiveLayer().State().name, kFirstLayerName);
     EXPECT_THAT(Place(PageShapes(2)), Is(0, 0, 10, 10));
     EXPECT_EQ(Doc().PageAt(3).Width(), 300);
+}
+
+TEST_F(Files, AnOutlineTooComplexToDrawIsRefusedAndNothingIsWritten) {
+    // At this resolution each round join of the zig-zag is some thirty points.
+    NewDocument(20, 10);
+    Subpath zigzag;
+    for (int i = 0; i < 300'000; ++i) zigzag.LineTo({-9 + i * 6e-5, i % 2 * 4.0 - 2});
+    Doc().ActiveList().Add(
+        Shape::Make(ShapeType::Curve, Path{{zigzag}}, {.outline = {.width = 1, .join = LineJoin::Round}}));
+    EXPECT_THAT([&] { ExportByExtension(Doc(), Scratch("zigzag.png"), 2400); },
+                testing::ThrowsMessage<Error>(HasSubstr("too complex to be drawn")));
+    EXPECT_FALSE(std::filesystem::exists(ToPath(Scratch("zigzag.png"))));
 }
 
 TEST_F(Files, WhatFailsChangesNothing) {

@@ -50,11 +50,21 @@ void Rasteriser::Fill(const Path& path, const Matrix& matrix, const PixelBox& wi
     auto& [edges, line, cover] = *cells_;
     edges.clip_box(within.left, within.top, within.right, within.bottom);
     edges.filling_rule(path.nonZero ? agg::fill_non_zero : agg::fill_even_odd);
-    const Path placed = path.Transformed(matrix);
-    for (const Subpath& subpath : placed.subpaths) {
+    // A subpath at a time, for the area of a long outline can hold millions of nodes.
+    for (const Subpath& subpath : path.subpaths) {
         if (!subpath.closed || subpath.nodes.empty()) continue;
-        edges.move_to_d(subpath.nodes[0].at.x, subpath.nodes[0].at.y);
-        for (const Point point : subpath.Flattened(kTolerance)) edges.line_to_d(point.x, point.y);
+        const Point start = matrix(subpath.nodes[0].at);
+        edges.move_to_d(start.x, start.y);
+        if (std::ranges::any_of(subpath.nodes, &Node::curved)) {
+            for (const Point point : Path{{subpath}}.Transformed(matrix).subpaths[0].Flattened(kTolerance))
+                edges.line_to_d(point.x, point.y);
+            continue;
+        }
+        for (const Node& node : subpath.nodes) {
+            const Point point = matrix(node.at);
+            edges.line_to_d(point.x, point.y);
+        }
+        edges.line_to_d(start.x, start.y);
     }
     if (!edges.rewind_scanlines()) return;
     for (line.reset(edges.min_x(), edges.max_x()); edges.sweep_scanline(line);) {

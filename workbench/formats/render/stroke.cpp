@@ -2,6 +2,8 @@
 
 #include <agg2/agg_math_stroke.h>
 
+#include "geometry/error.h"
+
 namespace workbench {
 namespace {
 
@@ -34,6 +36,9 @@ public:
                 else
                     pen_.calc_join(corners_, {before.x, before.y}, {at.x, at.y}, {after.x, after.y},
                                    Distance(before, at), Distance(at, after));
+                if ((pointsLeft_ -= std::min<size_t>(pointsLeft_, corners_.size())) == 0)
+                    throw Error(
+                        "an outline is too complex to be drawn at that resolution; simplify it first");
                 for (unsigned j = 0; j < corners_.size(); ++j)
                     area.subpaths.back().LineTo({corners_[j].x, corners_[j].y});
             }
@@ -46,6 +51,8 @@ public:
 private:
     agg::math_stroke<Corners> pen_;
     Corners corners_;
+    // Round joins on a fine line can make each node dozens of points.
+    size_t pointsLeft_ = 10'000'000;
 };
 
 bool Coincide(Point a, Point b) { return Distance(a, b) < kEpsilon; }
