@@ -290,18 +290,41 @@ struct ContourWork {
     size_t spent = 0;
 };
 
+// The bands of a contour, joined by halves as they come, so that only a few are held at once.
+class Bands {
+public:
+    void Add(Region band) {
+        size_t level = 0;
+        for (; !held_.empty() && held_.back().first == level; ++level) {
+            band = Joined(held_.back().second, band);
+            held_.pop_back();
+        }
+        held_.emplace_back(level, std::move(band));
+    }
+    Region Whole() && {
+        Region all;
+        for (auto band = held_.rbegin(); band != held_.rend(); ++band)
+            all = all.empty() ? std::move(band->second) : Joined(band->second, all);
+        return all;
+    }
+
+private:
+    std::vector<std::pair<size_t, Region>> held_;
+};
+
 // The band within the distance of a ring or a line, a stretch at a time: where the points lie closer together
 // than the distance, the library's buffer meets each piece with all those around it, so that one of a whole
 // outline grows with the square of its points.
 template <class Points>
-void AddBands(std::vector<Region>& bands, const Points& points, double distance, ContourWork& work) {
+void AddBands(Bands& bands, const Points& points, double distance, ContourWork& work) {
     constexpr size_t kStretch = 16;
-    if (points.size() == 1) bands.push_back(Around(Line(points.begin(), points.end()), std::abs(distance)));
+    if (points.size() == 1) bands.Add(Around(Line(points.begin(), points.end()), std::abs(distance)));
     for (size_t first = 0; first + 1 < points.size(); first += kStretch) {
         const Line stretch(points.begin() + first,
                            points.begin() + std::min(first + kStretch + 1, points.size()));
-        Region& band = bands.emplace_back(Around(stretch, std::abs(distance)));
+        Region band = Around(stretch, std::abs(distance));
         work.Spend(bg::num_points(band), ContourWork::kMostBands);
+        bands.Add(std::move(band));
     }
 }
 
@@ -327,14 +350,14 @@ Path ContourAround(const Path& path, double distance) {
     for (const Ring& ring : figure.rings) work.Spend(ring.size(), ContourWork::kMostOutline);
     for (const Subpath& line : figure.lines) work.Spend(line.nodes.size(), ContourWork::kMostOutline);
     const Region area = figure.Area();
-    std::vector<Region> bands;
+    Bands bands;
     for (const Polygon& polygon : area) {
         AddBands(bands, polygon.outer(), distance, work);
         for (const Ring& hole : polygon.inners()) AddBands(bands, hole, distance, work);
     }
     for (const Subpath& line : figure.lines)
         if (distance > 0) AddBands(bands, Flattened(line), distance, work);
-    const Region within = Merged<Region>(bands, Joined);
+    const Region within = std::move(bands).Whole();
     return OutlineOf(distance > 0 ? Joined(area, within) : Overlaid(area, within).onlyFirst);
 }
 
