@@ -35,17 +35,34 @@ void PasteOntoTarget(const IVGShape& target, const PasteOptions& options) {
     if (!options.keepTarget) target.Delete();
 }
 
+// A placeholder is often an empty frame, which counts as filled here. In a group it is the frontmost member
+// there, at any depth; none when the point meets no member.
+IVGShape PlaceholderAt(const IVGShape& shape, Point point) {
+    constexpr double kReach = 1.0;
+    if (shape.get_Type() != ShapeType::Group) {
+        const bool hit = shape.IsOnShape(point, kReach) != PointPlace::Outside ||
+                         shape.get_DisplayCurve().ClassifyPoint(point, 0) == PointPlace::Inside;
+        return hit ? shape : IVGShape();
+    }
+    for (const IVGShape& member : shape.get_Shapes())
+        if (!member.get_Locked())
+            if (const IVGShape found = PlaceholderAt(member, point)) return found;
+    return {};
+}
+
 void PasteOntoClickedTarget(const PasteOptions& options) {
     if (!CheckPrecondition(Needs::Document)) return;
     const std::optional<Point> click = ActiveDocument().GetUserClick(Cursor::Pick);
     if (!click) return;
-    // A placeholder is often an empty frame, which a pick finds only at its outline.
-    const IVGShape frame = TopShapeAround(*click);
-    if (!frame) return;
+    // A pick finds an empty frame only at its outline.
+    const IVGShape top = TopShapeAround(*click);
+    if (!top) return;
+    const IVGShape frame = options.insideGroups ? PlaceholderAt(top, *click) : top;
     // Looking into a group takes an undo, so the paste's own undo group opens only after it.
     const bool picked = options.insideGroups ? PickInnerShapeAt(*click) : PickTopShapeAt(*click);
-    RunFramed({L"粘贴在指定对象", Needs::Document, Batch::On},
-              [&] { PasteOntoTarget(picked ? PickedShape : frame, options); });
+    RunFramed({L"粘贴在指定对象", Needs::Document, Batch::On}, [&] {
+        PasteOntoTarget(picked ? PickedShape : frame ? frame : top, options);
+    });
 }
 
 constexpr AlignmentRadios kVerticalRadios{{{kPasteTopRadio, Align::Top},

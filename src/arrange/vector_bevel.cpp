@@ -77,6 +77,10 @@ private:
         if (needsLong) AddNode(offset - direction * options_.longSlope);
         if (!options_.inner && options_.left && span < options_.shortSlope)
             AddNode(offset - options_.shortSlope);
+        // Across an outline narrower than the slopes an outer bevel to the right asks for its far node once
+        // more. Where a node already stands the host adds none, so the line keeps the same nodes.
+        if (!options_.inner && !options_.left && span < options_.longSlope)
+            AddNode(offset + options_.longSlope);
     }
 
     const IVGCurve& outline_;

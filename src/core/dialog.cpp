@@ -134,7 +134,9 @@ void Dialog::Initialise() {
 
     // The host's message loop does not know our dialogs, so their edits see to Tab and Enter themselves.
     for (HWND control = GetWindow(window_, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
-        const HWND edit = HasClass(control, WC_COMBOBOXW) ? GetWindow(control, GW_CHILD) : control;
+        // A combo box also holds its list, which may come first.
+        const HWND edit =
+            HasClass(control, WC_COMBOBOXW) ? FindWindowExW(control, nullptr, WC_EDITW, nullptr) : control;
         if (HasClass(edit, WC_EDITW))
             SetWindowSubclass(edit, TabNextEditProc, GetDlgCtrlID(control), DWORD_PTR(this));
     }

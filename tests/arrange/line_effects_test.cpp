@@ -81,6 +81,19 @@ TEST_F(LineEffects, EachBevelRuleBuildsItsSlopes) {
     }
 }
 
+// The outline is 1 mm wide, less than the slopes of 0.5 and 1.5: the far node of each crossing is asked for
+// twice, and the slopes still overlap as they should.
+TEST_F(LineEffects, AnOuterBevelToTheRightAcrossANarrowOutline) {
+    NewDocument();
+    const ShapePtr line = Curve("M 0 5 L 30 5");
+    Select({GroupOf({line}), Rectangle(10, 0, 1, 10)});
+    const ToolDriver window = Command("矢量斜面");
+    window.Tick("外斜面");
+    window.Tick("右");
+    window.Press("生成");
+    EXPECT_THAT(NodesOf(line), IsNear({0, 5, 9.5, 5, 10, 6, 10.5, 6, 11, 6, 11.5, 5, 12.5, 5, 30, 5}, 0.001));
+}
+
 TEST_F(LineEffects, TheBevelKeepsBothShapesWhenTheFirstIsNoHatching) {
     NewDocument();
     Select({Rectangle(10, 0, 10, 10), GroupOf({Curve("M 0 5 L 30 5"), Curve("M 0 6 L 30 6")})});

@@ -27,15 +27,20 @@ TEST_F(CustomPaste, AClickFindsAMemberOrAnEmptyFrame) {
     host.application.Copy({Rectangle(0, 0, 4, 4)});
     const ShapePtr member = Rectangle(50, 50, 20, 20), group = GroupOf({member, Rectangle(0, 90, 5, 5)});
     Rectangle(100, 100, 20, 20, "frame", "");
+    const ShapePtr grouped = Rectangle(150, 150, 20, 20, "grouped frame", "");
+    GroupOf({GroupOf({grouped, Rectangle(140, 200, 5, 5)}), Rectangle(180, 150, 5, 5)}, "card");
     const ToolDriver window = Command("个性粘贴");
     for (const int option : {4118, 4122}) window.Tick(option);
     window.Untick("前面");
-    host.desk.clicks = {{60, 60}, {110, 110}, {200, 200}};
+    host.desk.clicks = {{60, 60}, {110, 110}, {200, 280}, {160, 160}};
     ExpectOneUndoStep([&] { window.Press("指定对象"); });
     EXPECT_THAT(Place(group->members[0]), Is(58, 58, 4, 4));
     for (int i = 0; i < 3; ++i) window.Press("指定对象");
-    ASSERT_EQ(PageShapes().size(), 4u);
+    ASSERT_EQ(PageShapes().size(), 5u);
     EXPECT_THAT(Place(PageShapes()[2]), Is(108, 108, 4, 4));
+    // Behind the frame, in the group that holds it.
+    ASSERT_EQ(grouped->Parent()->members.size(), 3u);
+    EXPECT_THAT(Place(grouped->Parent()->members[0]), Is(158, 158, 4, 4));
 }
 
 TEST_F(CustomPaste, TheClickAndThePickComeBeforeItsUndoGroup) {

@@ -21,6 +21,15 @@ TEST_F(OptionWindows, StoreTheirPositionAndAllButOneKeepTheirControls) {
     }
 }
 
+// Wine lists a combo box's own list before its edit.
+TEST_F(OptionWindows, AComboBoxTakesTypingAndTabInItsEdit) {
+    NewDocument();
+    const ToolDriver window = Command("对镜旋转");
+    window.Set(4450, "45");
+    window.Key(4450, L'\t');
+    EXPECT_EQ(window.Text(4450), "45");
+}
+
 TEST_F(OptionWindows, CoupleTheirControls) {
     NewDocument();
     const ToolDriver smart = Command("智能群组");

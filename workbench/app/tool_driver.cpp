@@ -61,7 +61,9 @@ void Click(HWND button) {
 
 // The edit that takes a control's typing.
 HWND EditOf(HWND control, const std::string& name) {
-    const HWND edit = HasClass(control, WC_COMBOBOXW) ? GetWindow(control, GW_CHILD) : control;
+    // A combo box also holds its list, which may come first.
+    const HWND edit =
+        HasClass(control, WC_COMBOBOXW) ? FindWindowExW(control, nullptr, WC_EDITW, nullptr) : control;
     if (!HasClass(edit, WC_EDITW) || (StyleOf(edit) & ES_READONLY))
         throw Error("the control " + name + " cannot be typed into");
     return edit;
