@@ -50,7 +50,7 @@ void OutlineRepairRun(Reach reach, const std::wstring& query, const OutlineChang
         for (const IVGShape& shape : among.get_Shapes().FindShapes(L"", ShapeType::Any, true, query))
             if (shape.get_Type() != ShapeType::Group) change(shape.get_Outline());
     };
-    if (reach != Reach::Selection) return ForEachCollection(reach, [&] { repair(WorkShapes); });
+    if (reach != Reach::Selection) return ForEachCollection(reach, [&] { repair(WorkShapes.Range()); });
     if (SelectionCount() == 0) return ShowMessage(L"请选择对象！", kHintCaption, Icon::Information);
     repair(HostApp.get_SelectionRange());
 }
