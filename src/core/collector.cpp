@@ -45,15 +45,27 @@ IVGShapeRange TopLevelShapes(Collect source) {
 
 }  // namespace
 
+const IVGShapeRange& Collection::Range() const {
+    if (!range_) range_ = RangeOf(shapes_);
+    return range_;
+}
+
+void Collection::Add(IVGShape shape) { shapes_.push_back(std::move(shape)); }
+
+void Collection::Clear() {
+    shapes_.clear();
+    range_ = {};
+}
+
 void CollectShapes(Collect source) {
-    WorkShapes.RemoveAll();
+    WorkShapes.Clear();
     const bool withGroups = source == Collect::PageWithGroups || source == Collect::ReachWithGroups;
     const bool reachOnly = source == Collect::Reach || source == Collect::ReachWithGroups;
     CollectEach(TopLevelShapes(source), {withGroups, reachOnly});
 }
 
 void CollectShapesOf(const IVGShapeRange& topLevel) {
-    WorkShapes.RemoveAll();
+    WorkShapes.Clear();
     CollectEach(topLevel, {false, false});
 }
 

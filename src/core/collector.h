@@ -1,12 +1,31 @@
 // Flattens groups and containers, so that a tool can walk one list.
 #pragma once
 
+#include <vector>
+
 #include "core/shapes.h"
 
 namespace brisel {
 
-// Holds the last collection. Tools may also use it as a list of their own.
-inline IVGShapeRange WorkShapes;
+// The shapes of a collection, in order. Walking them costs the host nothing: they become a host range only
+// when a tool hands them to the host as one.
+class Collection {
+public:
+    auto begin() const { return shapes_.begin(); }
+    auto end() const { return shapes_.end(); }
+    // Made at the first call after each collection.
+    const IVGShapeRange& Range() const;
+    void Add(IVGShape shape);
+    // Lets go of the host's objects too.
+    void Clear();
+
+private:
+    std::vector<IVGShape> shapes_;
+    mutable IVGShapeRange range_;
+};
+
+// Holds the last collection.
+inline Collection WorkShapes;
 
 // Page means the edited container's contents while there is one. Reach takes only what the operator could
 // pick there: nothing on a hidden or locked layer, and neither a locked shape nor what it holds, which keeps
@@ -21,7 +40,7 @@ void CollectShapesOf(const IVGShapeRange& topLevel);
 
 // Among the collected shapes, whatever their names.
 inline IVGShapeRange FindWorkShapes(ShapeType type, std::wstring_view query = L"") {
-    return WorkShapes.get_Shapes().FindShapes(L"", type, true, query);
+    return WorkShapes.Range().get_Shapes().FindShapes(L"", type, true, query);
 }
 
 // How much of the document a tool works on.

@@ -111,9 +111,10 @@ void SetMillimetres() {
     document.put_Unit(Unit::Millimetre);
 }
 
-void ResetOrigin() {
+void ResetOrigin() { ResetOriginOn(ActivePage()); }
+
+void ResetOriginOn(const IVGPage& page) {
     const IVGDocument document = ActiveDocument();
-    const IVGPage page = ActivePage();
     document.put_OriginX(-0.5 * page.get_Width());
     document.put_OriginY(-0.5 * page.get_Height());
 }

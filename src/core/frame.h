@@ -9,6 +9,8 @@
 
 namespace brisel {
 
+class IVGPage;
+
 // What a command needs. Each first needs an open document.
 enum class Needs {
     Document,
@@ -47,6 +49,8 @@ void SetMillimetres();
 // Positions are then measured from the active page's lower-left corner. The host does not move the origin
 // when another page becomes active or the page is resized: set it again after either.
 void ResetOrigin();
+// The same, where the caller has just made `page` the active one.
+void ResetOriginOn(const IVGPage& page);
 
 class [[nodiscard]] UndoGroup : Scope {
 public:

@@ -67,7 +67,7 @@ IVGShapeRange SelectArtworkOnPage() {
 
 void ActivatePage(const IVGPage& page) {
     page.Activate();
-    ResetOrigin();
+    ResetOriginOn(page);
 }
 
 void SizePage(const IVGPage& page, double width, double height) {

@@ -1,7 +1,5 @@
 #include "impose/blank_pages.h"
 
-#include <ranges>
-
 #include "core/shapes.h"
 
 namespace brisel {
@@ -14,9 +12,17 @@ std::vector<int> BlankPageNumbers() {
 }
 
 void RemoveBlankPages() {
-    const std::vector<int> numbers = BlankPageNumbers();
-    for (const int number : numbers | std::views::reverse)
-        if (PageCount() > 1) PageAt(number).Delete();
+    std::vector<int> numbers = BlankPageNumbers();
+    // A document keeps a page: the first, when every page is blank.
+    if (!numbers.empty() && int(numbers.size()) == PageCount()) numbers.erase(numbers.begin());
+    // From the back, a run of neighbouring pages at a time, so that the numbers before it stay right.
+    const IVGDocument document = ActiveDocument();
+    for (size_t end = numbers.size(); end > 0;) {
+        size_t start = end - 1;
+        while (start > 0 && numbers[start - 1] == numbers[start] - 1) --start;
+        document.DeletePages(numbers[start], int(end - start));
+        end = start;
+    }
 }
 
 }  // namespace brisel

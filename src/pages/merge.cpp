@@ -94,11 +94,17 @@ void FillSheets(const PageGrid& grid) {
 
     const int count = int(pages.size());
     const int perSheet = int(std::min<int64_t>(int64_t(grid.columns) * grid.rows, count));
+    const IVGPages sheets = ActiveDocument().get_Pages();
+    IVGLayer layer;
     for (int i = 0; i < count; ++i) {
-        const IVGPage sheet = PageAt(i / perSheet + 1);
-        ActivatePage(sheet);
+        // A sheet is shown once, for all its slots.
+        if (i % perSheet == 0) {
+            const IVGPage sheet = sheets.get_Item(i / perSheet + 1);
+            ActivatePage(sheet);
+            layer = sheet.get_ActiveLayer();
+        }
         const int column = i % perSheet % grid.columns, row = i % perSheet / grid.columns;
-        FillSlot(pages[i], sheet.get_ActiveLayer(), {column * stepX, sheetHeight - row * stepY}, true);
+        FillSlot(pages[i], layer, {column * stepX, sheetHeight - row * stepY}, true);
     }
     DeleteEmptyPages((count - 1) / perSheet + 2, count);
     MergeLayers();

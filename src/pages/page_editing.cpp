@@ -14,9 +14,16 @@ IVGPage AddPageAfter(int number) {
     return page;
 }
 
+// From the back, a run of empty neighbours at a time, so that the numbers before it stay right.
 void DeleteEmptyPages(int first, int last) {
-    for (int number = last; number >= first; --number)
-        if (PageAt(number).get_Shapes().get_Count() == 0) ActiveDocument().DeletePages(number, 1);
+    const IVGDocument document = ActiveDocument();
+    const IVGPages pages = document.get_Pages();
+    for (int number = last; number >= first;) {
+        int before = number;
+        while (before >= first && pages.get_Item(before).get_Shapes().get_Count() == 0) --before;
+        if (before < number) document.DeletePages(before + 1, number - before);
+        number = before - 1;
+    }
 }
 
 }  // namespace brisel

@@ -40,7 +40,7 @@ void AllToCurves() {
     ForEachPrintedPart([](const auto& topLevel) {
         TakeApartAll(topLevel,
                      {{ShapeType::Symbol, RevertSymbol}, {ShapeType::CustomEffect, BreakApartEffect}});
-        ConvertAllToCurves(WorkShapes);
+        ConvertAllToCurves(WorkShapes.Range());
     });
 }
 

@@ -6,10 +6,9 @@
 namespace brisel {
 namespace {
 
-void MergeLayersOf(const IVGPage& page) {
-    if (page.get_Layers().get_Count() < 2) return;
+void MergeLayersOf(const IVGPage& page, const IVGLayers& layers) {
     std::vector<IVGLayer> ordinary;
-    for (const IVGLayer& layer : page.get_Layers())
+    for (const IVGLayer& layer : layers)
         if (!layer.IsSpecial()) ordinary.push_back(layer);
 
     const IVGLayer merged = page.CreateLayer(L"Qzt_合并");
@@ -39,11 +38,19 @@ void ClearGuides() {
     AllGuides().Delete();
 }
 
+// A page of one layer has nothing to merge and is not shown; the last page is active at the end all the same.
 void MergeLayers() {
+    IVGPage last;
+    bool lastShown = false;
     for (const IVGPage& page : ActiveDocument().get_Pages()) {
+        last = page;
+        const IVGLayers layers = page.get_Layers();
+        lastShown = layers.get_Count() >= 2;
+        if (!lastShown) continue;
         ActivatePage(page);
-        MergeLayersOf(page);
+        MergeLayersOf(page, layers);
     }
+    if (last && !lastShown) ActivatePage(last);
 }
 
 void OffPageToDesktop() { ShapesOffPage().MoveToLayer(ActiveDocument().get_MasterPage().get_DesktopLayer()); }

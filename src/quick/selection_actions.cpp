@@ -21,7 +21,7 @@ void Hide(const IVGShape& shape) {
 // Also in containers inside the one that is being edited.
 IVGShapeRange FindHideContainers() {
     CollectShapes(Collect::Page);
-    return HideContainersAmong(WorkShapes.get_Shapes());
+    return HideContainersAmong(WorkShapes.Range().get_Shapes());
 }
 
 // Unlocks the shapes in view and returns those that were locked. Hidden objects stay hidden.

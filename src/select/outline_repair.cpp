@@ -59,7 +59,7 @@ void OutlineRepairRun(Reach reach, const std::wstring& query, const OutlineChang
     };
     if (reach != Reach::Selection)
         return ForEachCollection(
-            reach, [&] { repair(WorkShapes, false); }, Collect::Reach);
+            reach, [&] { repair(WorkShapes.Range(), false); }, Collect::Reach);
     if (SelectionCount() == 0) return ShowMessage(L"请选择对象！", kHintCaption, Icon::Information);
     repair(HostApp.get_SelectionRange(), true);
 }

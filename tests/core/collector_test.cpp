@@ -18,7 +18,7 @@ protected:
 
     Texts Collected(Collect source) {
         brisel::CollectShapes(source);
-        return NamesIn(brisel::WorkShapes);
+        return NamesIn(brisel::WorkShapes.Range());
     }
 
     ShapePtr container, group;

@@ -36,6 +36,27 @@ TEST_F(Brochure, ABindingGroupsThePagesAndOffersToDeleteTheBlankOnes) {
     EXPECT_FALSE(window.Enabled("加书背号") || window.Ticked("加书背号"));
 }
 
+TEST_F(Brochure, BlankPagesGoInRunsAndTheDocumentKeepsItsFirstPage) {
+    const struct {
+        std::vector<int> blank;
+        size_t left;
+    } cases[] = {{{2, 3, 5, 6}, 2}, {{1, 2, 3, 4, 5, 6}, 1}};
+    for (const auto& [blank, left] : cases) {
+        NewDocument();
+        for (int page = 1; page <= 6; ++page) {
+            if (page > 1) AddPage();
+            if (!std::ranges::count(blank, page)) Select({Rectangle(0, 0, 9, 9)});
+        }
+        const ToolDriver window = Command("画册拼版");
+        host.desk.answers = {IDYES};
+        window.Choose(kBinding, left == 1 ? "骑马订底面拼2P" : "胶装底面拼8P");
+        EXPECT_THAT(Messages(), Not(IsEmpty()));
+        ASSERT_EQ(Doc().Pages().size(), left);
+        for (size_t page = 1; page <= left; ++page)
+            EXPECT_EQ(PageShapes(int(page)).size(), blank.size() == 6 ? 0u : 1u) << page;
+    }
+}
+
 TEST_F(Brochure, TheSpineFollowsThePaperAndThePageCount) {
     const ToolDriver window = Command("画册拼版");
     window.Choose(kBinding, "胶装自反拼2P");

@@ -17,12 +17,11 @@ protected:
         IDispatch* application = host.server.NewApplicationObject();
         brisel::HostApp = brisel::IVGApplication(application);
         application->Release();
-        brisel::WorkShapes = brisel::HostApp.CreateShapeRange();
         NewDocument();
     }
 
     void TearDown() override {
-        brisel::WorkShapes = {};
+        brisel::WorkShapes.Clear();
         brisel::PickedShape = {};
         brisel::HostApp = {};
         PluginTest::TearDown();

@@ -32,7 +32,7 @@ void InstallCommandBar() {
 void ReleaseHostObjects() {
     ReleaseColourObjects();
     ReleaseEditorTargets();
-    WorkShapes = {};
+    WorkShapes.Clear();
     PickedShape = {};
 }
 
@@ -58,10 +58,7 @@ ULONG CVGAppPlugin::Release() {
 
 HRESULT CVGAppPlugin::Load(IDispatch* application) {
     HostApp = IVGApplication(application);
-    Attempt([] {
-        CreateColourObjects();
-        WorkShapes = HostApp.CreateShapeRange();
-    });
+    Attempt(CreateColourObjects);
     return S_OK;
 }
 
