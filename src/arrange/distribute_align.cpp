@@ -5,6 +5,7 @@
 #include "arrange/arrange.h"
 #include "colour/colour.h"
 #include "core/frame.h"
+#include "core/limits.h"
 #include "core/numbers.h"
 #include "core/pick.h"
 #include "core/shapes.h"
@@ -162,7 +163,12 @@ private:
 
 void TurnAndTag(const IVGShape& shape, const std::wstring& angle) {
     const IVGShapeData data = shape.get_Data();
-    if (OwnName(shape) == kTurnedName) shape.Rotate(-ParseNumber(data.get_Value()));
+    // An angle kept beyond a whole turn either way was written by no window: the shape is taken as not
+    // turned.
+    if (OwnName(shape) == kTurnedName) {
+        const double turned = ParseNumber(data.get_Value());
+        if (turned >= kAngle.least && turned <= kAngle.most) shape.Rotate(-turned);
+    }
     shape.Rotate(ParseNumber(angle));
     SetOwnName(shape, kTurnedName);
     data.put_Value(angle);

@@ -2,6 +2,7 @@
 #include "arrange/arrange.h"
 #include "core/collector.h"
 #include "core/frame.h"
+#include "core/limits.h"
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/shapes.h"
@@ -21,14 +22,28 @@ struct SizeOptions {
     bool proportional, ownPages, fitPages;
 };
 
-void Resize(const IVGShape& shape, const SizeOptions& options) {
+std::pair<double, double> NewSize(const IVGShape& shape, const SizeOptions& options) {
     const double width = shape.get_Width(), height = shape.get_Height();
     // A straight line has no thickness to scale by.
     const auto factor = [&](double to, double from) {
         return options.proportional && from > 0 ? to / from : 1;
     };
-    shape.SetSize(options.what == Equalise::Height ? width * factor(options.height, height) : options.width,
-                  options.what == Equalise::Width ? height * factor(options.width, width) : options.height);
+    return {options.what == Equalise::Height ? width * factor(options.height, height) : options.width,
+            options.what == Equalise::Width ? height * factor(options.width, width) : options.height};
+}
+
+void Resize(const IVGShape& shape, const SizeOptions& options) {
+    const auto [width, height] = NewSize(shape, options);
+    shape.SetSize(width, height);
+}
+
+// Scaled in proportion, a thin shape can grow past the largest page: refused before any shape changes.
+void CheckSizes(const IVGShapeRange& shapes, const SizeOptions& options) {
+    if (!options.proportional || options.what == Equalise::Both) return;
+    for (const IVGShape& shape : shapes) {
+        const auto [width, height] = NewSize(shape, options);
+        CheckFitsLargestPage(width, height, options.what == Equalise::Width ? L"改为宽" : L"改为高");
+    }
 }
 
 void ResizePage(const SizeOptions& options) {
@@ -43,6 +58,7 @@ void ResizeAndPaginate(const SizeOptions& options) {
     const IVGPage start = ActivePage();
     const IVGShapeRange shapes =
         options.reach == Reach::Selection ? HostApp.get_SelectionRange() : start.get_Shapes().All();
+    CheckSizes(shapes, options);
     for (const IVGShape& shape : shapes) Resize(shape, options);
     if (!options.ownPages || shapes.get_Count() == 0) return;
 
@@ -58,10 +74,12 @@ void ResizeAndPaginate(const SizeOptions& options) {
 }
 
 void UniformSizeRun(const SizeOptions& options) {
-    if (options.reach == Reach::Document)
+    if (options.reach == Reach::Document) {
+        ForEachPage([&] { CheckSizes(ActivePage().get_Shapes().All(), options); });
         ForEachPage([&] { ResizePage(options); });
-    else
+    } else {
         ResizeAndPaginate(options);
+    }
     if (options.fitPages) ActiveView().ZoomToPage();
 }
 

@@ -1,6 +1,9 @@
 #include "dieline/generator.h"
 
+#include <cmath>
+
 #include "core/frame.h"
+#include "core/limits.h"
 #include "core/messages.h"
 #include "dieline/lids.h"
 
@@ -33,12 +36,27 @@ IVGShape DrawInBatch(const Carton& box, const std::optional<DieLineLayout>& layo
     return layout ? ImposeDieLine(dieLine, box, *layout) : dieLine;
 }
 
+// At least as large as the flat carton, and as the sheet of its copies: each side is checked on its own, but
+// together they can still make a die line larger than the largest page.
+void CheckFlatCartonFits(const Carton& box, const std::optional<DieLineLayout>& layout) {
+    const double ends = 2 * box.width + std::abs(box.tuckDepth) + std::abs(box.dustFlapDepth) +
+                        std::abs(box.bottomTabDepth) + std::abs(box.lockDepth);
+    const double width = 2 * (box.length + box.width) + std::abs(box.glueFlap.width);
+    const double height = box.height + 2 * ends;
+    CheckFitsLargestPage(width, height, L"长、宽、高");
+    if (layout)
+        CheckFitsLargestPage(layout->across * (width + std::abs(layout->gapAcross)),
+                             layout->down * (height + std::abs(layout->gapDown)),
+                             L"长、宽、高和拼版的个数、开位");
+}
+
 }  // namespace
 
 void GenerateDieLine(const DieLineParameters& parameters, const std::optional<DieLineLayout>& layout) {
     if (layout && layout->Copies() > kMostCopies)
         return ShowMessage(L"拼版数量过多，请检查左右、上下的个数！");
     const Carton box(parameters);
+    CheckFlatCartonFits(box, layout);
     if (const wchar_t* why = WhyLocksDoNotFit(box)) return ShowMessage(why);
     DrawInBatch(box, layout).Select();
 }

@@ -1,5 +1,6 @@
 #include "pages/import_files.h"
 
+#include "core/limits.h"
 #include "core/messages.h"
 #include "pages/page_editing.h"
 
@@ -99,7 +100,13 @@ void ImportFile(const std::wstring& path, Filter filter) {
     options.Method10(true);
     options.Method8(false);
     options.Method16(true);
-    ActiveLayer().ImportEx(path, filter, options).Finish();
+    try {
+        ActiveLayer().ImportEx(path, filter, options).Finish();
+    } catch (const HostError&) {
+        // The customer's file, not the plug-in: say which one, so that it can be mended or left out.
+        const std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
+        throw Refused(L"文件“" + name + L"”无法导入：它已损坏，或不是所选的类型！");
+    }
 }
 
 void ImportFilesWorker(const FileImport& job) {

@@ -11,8 +11,8 @@
 namespace brisel {
 namespace {
 
-IVGShape RectangleFrame(double offset) {
-    const IVGShape frame = CreateRectangle(BoundsOf(HostApp.get_SelectionRange()).Grown(offset));
+IVGShape RectangleFrame(const Bounds& framed) {
+    const IVGShape frame = CreateRectangle(framed);
     frame.get_Fill().ApplyNoFill();
     return frame;
 }
@@ -38,7 +38,14 @@ IVGShape ContourFrame(double offset) {
 
 void BleedFrame() {
     const double offset = BleedSection().Number(kFrameOffsetKey, 0, kOffset);
-    const IVGShape frame = FrameChoice == FrameKind::Contour ? ContourFrame(offset) : RectangleFrame(offset);
+    const bool contour = FrameChoice == FrameKind::Contour;
+    // A contour always goes outwards. A rectangle inset by more than half the selection would come out
+    // turned inside out, larger than what it frames or round the wrong place.
+    const Bounds framed = BoundsOf(HostApp.get_SelectionRange()).Grown(contour ? std::abs(offset) : offset);
+    if (!contour && (framed.width < kSide.least || framed.height < kSide.least))
+        throw Refused(L"偏移值太小，框的宽和高必须大于0！");
+    CheckFitsLargestPage(framed.width, framed.height, L"偏移值");
+    const IVGShape frame = contour ? ContourFrame(offset) : RectangleFrame(framed);
     if (!frame) return;
     frame.get_Outline().put_Width(0.1);
     OutlineColour(frame).SetCMYK(0, 100, 100, 0);

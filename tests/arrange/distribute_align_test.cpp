@@ -62,5 +62,28 @@ TEST_F(DistributeAlign, TheAngleReplacesTheLastOneAlsoWhenTheClickMisses) {
     EXPECT_EQ(anchor->State().name, "");
 }
 
+// The angle kept in a customer's file may be anything: beyond a whole turn it was written by no window, and
+// the shape turns as one that was never turned.
+TEST_F(DistributeAlign, AKeptAngleBeyondAWholeTurnIsNoTurn) {
+    for (const char* kept : {"1e300", "-400"}) {
+        Lay();
+        const ShapePtr twin = Rectangle(0, 0, 10, 4);
+        a->Edit().name = "kx";
+        a->Edit().data = kept;
+        const ToolDriver window = Command("分布对齐");
+        host.desk.clicks = {{200, 5}, {200, 5}};
+        window.Set(4139, "30");
+        for (const ShapePtr& shape : {a, twin}) {
+            Select(shape);
+            window.Press(4209);
+        }
+        EXPECT_THAT(FailedCalls(), IsEmpty()) << kept;
+        EXPECT_THAT(Messages(), IsEmpty()) << kept;
+        EXPECT_EQ(a->State().data, "30") << kept;
+        EXPECT_THAT(Place(a), IsNear(Place(twin), 1e-9)) << kept;
+        window.Close();
+    }
+}
+
 }  // namespace
 }  // namespace workbench

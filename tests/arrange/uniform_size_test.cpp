@@ -51,6 +51,25 @@ TEST_F(UniformSize, TakesSizesFromTheSelectionAndRefusesBadOnes) {
                                         "目标宽度或高度不能少于0！", "*Size发生错误，请反馈！"));
 }
 
+// Each typed side is within the largest page, but a thin shape scaled in proportion would grow far past it.
+TEST_F(UniformSize, RefusesAThinShapeThatWouldOutgrowTheLargestPage) {
+    for (const char* reach : {"当前选择", "全部页面"}) {
+        NewDocument();
+        Rectangle(0, 0, 50, 20);
+        AddPage();
+        Select(Shapes{Rectangle(0, 0, 100, 0.01), Rectangle(0, 0, 10, 10)});
+        Doc().history.EndStep();
+        const ToolDriver window = Open();
+        window.Tick(reach);
+        window.Set(4117, "1000");
+        const std::string document = Snapshot();
+        window.Press("等高");
+        EXPECT_TRUE(Snapshot() == document) << reach;
+        EXPECT_THAT(Messages(), ElementsAre(HasSubstr("“改为高”太大"))) << reach;
+        window.Close();
+    }
+}
+
 TEST_F(UniformSize, GivesEachShapeAPageOrFitsEveryPage) {
     NewDocument();
     AddPage();

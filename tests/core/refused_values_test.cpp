@@ -88,6 +88,38 @@ TEST_F(RefusedValues, AMergedSheetLargerThanTheLargestPage) {
     EXPECT_THAT(Messages(), ElementsAre(HasSubstr("“合并页面”太大")));
 }
 
+// Each side of a carton may be within the largest page while the flat carton, about twice its length and
+// width side by side, or the sheet of its copies, is not.
+TEST_F(RefusedValues, AFlatCartonOrItsSheetLargerThanTheLargestPage) {
+    constexpr int kLength = 4409, kWidth = 4417, kHeight = 4418, kAcross = 4394;
+    const struct {
+        const char *length, *width, *height, *across;
+        const char* named;
+    } cases[] = {
+        {"400000", "200000", "100000", "", "“长、宽、高”太大"},
+        {"100000", "100000", "1000", "3", "“长、宽、高和拼版的个数、开位”太大"},
+    };
+    for (const auto& carton : cases) {
+        SCOPED_TRACE(carton.named);
+        NewDocument();
+        const ToolDriver window = Command("包装刀线");
+        window.Set(kLength, carton.length);
+        window.Set(kWidth, carton.width);
+        window.Set(kHeight, carton.height);
+        if (*carton.across) {
+            window.Tick("自动拼版");
+            window.Set(kAcross, carton.across);
+        }
+        const std::string document = Snapshot();
+        const size_t undoSteps = Doc().history.UndoSteps();
+        window.Press(4376);
+        EXPECT_TRUE(Snapshot() == document);
+        EXPECT_EQ(Doc().history.UndoSteps(), undoSteps);
+        EXPECT_THAT(Messages(), ElementsAre(HasSubstr(carton.named)));
+        window.Close();
+    }
+}
+
 // A stored value that no window would have taken is the tool's default.
 TEST_F(RefusedValues, AStoredLengthBeyondTheLargestPageIsTheDefault) {
     NewDocument();

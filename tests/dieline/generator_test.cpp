@@ -220,11 +220,11 @@ TEST_F(DieLine, SenselessDimensionsLeaveTheArtworkAndTheHostAlone) {
         }
     }
     // The counts are refused by the imposition; a side of no length and any length beyond the largest page,
-    // by the window; locks and a handle that would cut into each other, before anything is drawn. The host
-    // may fail to draw the rest.
+    // by the window; a carton or a sheet of copies larger than the largest page, locks and a handle that
+    // would cut into each other, before anything is drawn. The host may fail to draw the rest.
     for (const std::string& message : Messages())
         EXPECT_THAT(message, AnyOf("拼版数量过多，请检查左右、上下的个数！", HasSubstr("”须在"),
-                                   HasSubstr("锁扣"), HasSubstr("提手")))
+                                   HasSubstr("”太大："), HasSubstr("锁扣"), HasSubstr("提手")))
             << message;
     FailedCalls();
 }

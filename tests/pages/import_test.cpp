@@ -52,11 +52,12 @@ TEST_F(ImportFiles, ListsTheWholeNamesThatContainTheType) {
     EXPECT_EQ(window.RowsOf(kList), ToolDriver::Rows{{"扫描.tiff"}});
     window.ClickHeading(kList, "文档名 / 共1个");
 
+    // The empty file is the customer's fault, not the plug-in's: a plain message names it.
     window.Press("导入文件");
     const std::vector<Desk::Message> boxes = MessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].IsError());
-    EXPECT_EQ(boxes[0].text, "导入文件发生错误，请反馈！");
+    EXPECT_FALSE(boxes[0].IsError());
+    EXPECT_EQ(boxes[0].text, "文件“扫描.tiff”无法导入：它已损坏，或不是所选的类型！");
     EXPECT_EQ(FailedCalls().size(), 1u);
 }
 

@@ -60,6 +60,24 @@ TEST_F(AroundSelection, ContourFrameFollowsTheOutlineOutsideWhateverTheSign) {
     EXPECT_EQ(Snapshot(), before);
 }
 
+// The selection spans 10 to 110 and 20 to 70: an inset of half its height leaves no frame.
+TEST_F(AroundSelection, BleedFrameRefusesAFrameThatWouldBeNoneInsideOutOrTooLarge) {
+    const std::string before = Snapshot();
+    for (const auto& [offset, contour, message] :
+         {std::tuple("-25", false, "偏移值太小，框的宽和高必须大于0！"),
+          {"-100", false, "偏移值太小，框的宽和高必须大于0！"},
+          {"500000", false, "“偏移值”太大：页面和对象不能大于 1000000 mm！"},
+          {"-500000", true, "“偏移值”太大：页面和对象不能大于 1000000 mm！"}}) {
+        Select(artwork);
+        const ToolDriver window = Command("加出血框");
+        window.Tick("轮廊图", contour);
+        window.Set(1029, offset);
+        window.Press("确定");
+        EXPECT_THAT(Messages(), ElementsAre(message)) << offset;
+        EXPECT_EQ(Snapshot(), before) << offset;
+    }
+}
+
 TEST_F(AroundSelection, TheLatestCommandDecidesWhatEnterDoes) {
     SetSetting("Bleed", "BL", "3");
     Command("加出血框");
