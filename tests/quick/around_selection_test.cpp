@@ -110,6 +110,7 @@ TEST_F(AroundSelection, FitPageRefusesAPageThatWouldBeNoneOrTooLarge) {
     const std::string before = Snapshot();
     for (const auto& [margin, shape, message] :
          {std::tuple("0", line, "白位值太小，页面的宽和高必须大于0！"),
+          {"-30", artwork[0], "白位值太小，页面的宽和高必须大于0！"},
           {"1000000", artwork[0], "“白位值”太大：页面和对象不能大于 1000000 mm！"}}) {
         SetSetting("Bleed", "Ym_F", margin);
         Select(shape);
