@@ -1,4 +1,6 @@
 // The two dialogs that ask for one length: the offset of a frame or of guides, and the fitted page's margin.
+#include <cmath>
+
 #include "core/frame.h"
 #include "core/messages.h"
 #include "core/numbers.h"
@@ -66,8 +68,10 @@ private:
     bool OnOk() override {
         const std::wstring text = Text(kOffsetEdit);
         const std::optional<double> number = ParseWholeText(text);
-        if (!number) {
-            ShowMessage(L"请输入一个数字。", kProductCaption, Icon::Warning);
+        // The page takes the margin in whole millimetres: a fraction would be dropped unseen.
+        if (!number || *number != std::trunc(*number)) {
+            ShowMessage(number ? L"白位值只能是整数毫米，请重新输入。" : L"请输入一个数字。", kProductCaption,
+                        Icon::Warning);
             FocusAndSelect(kOffsetEdit);
             return false;
         }

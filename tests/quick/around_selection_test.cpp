@@ -110,10 +110,14 @@ TEST_F(AroundSelection, FitPageLeavesTheWholeMillimetresOfTheMargin) {
     const ToolDriver dialog = Command("印前Brisel").Press("适合设置");
     EXPECT_EQ(dialog.Caption(), "适合页面四边白位值");
     EXPECT_TRUE(dialog.Visible("请输入白位值："));
-    dialog.Set(1029, "abc");
-    dialog.Press("确定");
-    EXPECT_EQ(Messages().size(), 1u);
-    dialog.Set(1029, "5.5");
+    for (const char* typed : {"abc", "5.5"}) {
+        dialog.Set(1029, typed);
+        dialog.Press("确定");
+        EXPECT_EQ(Messages().size(), 1u) << typed;
+        EXPECT_TRUE(dialog.IsOpen()) << typed;
+    }
+    EXPECT_EQ(Setting("Bleed", "Ym_F"), "");
+    dialog.Set(1029, "5");
     dialog.Press("确定");
     EXPECT_FALSE(dialog.IsOpen());
 
@@ -121,6 +125,10 @@ TEST_F(AroundSelection, FitPageLeavesTheWholeMillimetresOfTheMargin) {
     ExpectOneUndoStep([&] { Command("适合页面"); });
     EXPECT_THAT(PageSize(), Is(110, 60));
     EXPECT_THAT(Place(artwork), Is(5, 5, 100, 50));
+    // A fraction stored before is read as the whole millimetres it starts with.
+    SetSetting("Bleed", "Ym_F", "5.5");
+    Command("适合页面");
+    EXPECT_THAT(PageSize(), Is(110, 60));
 }
 
 TEST_F(AroundSelection, FitPageRefusesAPageThatWouldBeNoneOrTooLarge) {
@@ -128,6 +136,7 @@ TEST_F(AroundSelection, FitPageRefusesAPageThatWouldBeNoneOrTooLarge) {
     const std::string before = Snapshot();
     for (const auto& [margin, shape, message] :
          {std::tuple("0", line, "白位值太小，页面的宽和高必须大于0！"),
+          {"-30", artwork[0], "白位值太小，页面的宽和高必须大于0！"},
           {"1000000", artwork[0], "“白位值”太大：页面和对象不能大于 1000000 mm！"}}) {
         SetSetting("Bleed", "Ym_F", margin);
         Select(shape);
