@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "colour/shape_colours.h"
+#include "core/numbers.h"
 
 namespace brisel {
 namespace {
@@ -14,6 +15,24 @@ bool TakesPart(const IVGShape& shape, const ReplaceOptions& options) {
     if (std::ranges::count(kTypes, shape.get_Type()) == 0) return false;
     if (!options.inGroups && shape.get_ParentGroup()) return false;
     return options.containers || (!shape.get_PowerClipParent() && !shape.get_PowerClip());
+}
+
+// A tint of an ink that becomes a process or screen colour keeps its strength: each process ink in
+// proportion, or on screen that much of the way from white.
+IVGColor AtStrength(const IVGColor& colour, double strength) {
+    const auto ink = [&](int value) { return ToInt(RoundTo(value * strength, 0)); };
+    const auto light = [&](int value) { return 255 - ink(255 - value); };
+    switch (colour.get_Model()) {
+        case ColourModel::Cmyk:
+            return HostApp.CreateCMYKColor(ink(colour.get_Cyan()), ink(colour.get_Magenta()),
+                                           ink(colour.get_Yellow()), ink(colour.get_Black()));
+        case ColourModel::Rgb:
+            return HostApp.CreateRGBColor(light(colour.get_Red()), light(colour.get_Green()),
+                                          light(colour.get_Blue()));
+        case ColourModel::Grey:
+            return HostApp.CreateColor(L"GRAY,USER," + IntToString(light(colour.get_Red())));
+        default: return colour;
+    }
 }
 
 // The find colour as the document's colour list gives it: an ink at full strength stands for all its tints,
@@ -33,9 +52,11 @@ public:
 
     void Replace(const IVGColor& colour) const {
         if (!Finds(colour)) return;
-        if (!ink_ || !replacementInk_ || colour.IsSame(find_)) return colour.CopyFrom(replacement_);
+        if (!ink_ || colour.IsSame(find_)) return colour.CopyFrom(replacement_);
         const std::wstring tint = TintOf(colour.ToString(), *ink_);
-        colour.SetFromString(AtTint(replacement_.ToString(), *replacementInk_, tint));
+        if (replacementInk_)
+            return colour.SetFromString(AtTint(replacement_.ToString(), *replacementInk_, tint));
+        colour.CopyFrom(AtStrength(replacement_, ParseNumber(tint) / 100));
     }
 
     const IVGColor& Replacement() const { return replacement_; }

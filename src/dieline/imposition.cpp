@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "colour/colour.h"
 #include "dieline/drawing.h"
 
 namespace brisel {
@@ -80,16 +81,16 @@ private:
     double step_ = 0, nesting_ = 0;
 };
 
-// The glue flap goes to the right of panel 3, and panel 4 with its flaps to the left of panel 1.
+// The glue flap goes to the right of panel 3, and panel 4 with its flaps to the left of panel 1. The pieces
+// are known by their own names, which the separation preview's tags leave as they are.
 void SwapEnds(const IVGShape& copy, const Carton& box) {
-    const auto named = [&](const wchar_t* name) {
-        return copy.get_Shapes().FindShapes(name, ShapeType::Any, true, L"");
-    };
-    for (const IVGShape& glueFlap : named(kGlueFlapName)) {
-        glueFlap.Move(box.panel3.Right() + box.glueFlap.width, 0);
-        glueFlap.Flip(Mirror::LeftRight);
+    for (const IVGShape& piece : copy.get_Shapes()) {
+        const std::wstring name = OwnName(piece);
+        if (name == kPanel4Name) piece.Move(-box.panel4.Right(), 0);
+        if (name != kGlueFlapName) continue;
+        piece.Move(box.panel3.Right() + box.glueFlap.width, 0);
+        piece.Flip(Mirror::LeftRight);
     }
-    named(kPanel4Name).Move(-box.panel4.Right(), 0);
 }
 
 }  // namespace

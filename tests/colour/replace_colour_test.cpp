@@ -160,6 +160,25 @@ TEST_F(ReplaceColour, AnInkFromTheListTakesEachTintAndTheColoursOfWordsAndPatter
     EXPECT_THAT(FillOf(pattern), ElementsAre(kCyan, kRedInks));
 }
 
+TEST_F(ReplaceColour, ATintOfTheInkKeepsItsStrengthInAProcessOrScreenColour) {
+    const ShapePtr tint = Filled("SPOT,0/90/76/0,PANTONE 185 C,40"), solid = Filled(kPantone);
+    window.Press("获取文件颜色");
+    ASSERT_THAT(Listed(window, kList), ElementsAre("PANTONE 185 C"));
+    // Each process ink at 40 %; on screen, 40 % of the way from white.
+    const std::pair<const char*, const char*> cases[] = {
+        {"CMYK,USER,0,100,100,20,0", "CMYK,USER,0,40,40,8,0"},
+        {"RGB,USER,0,51,255", "RGB,USER,153,173,255"},
+        {"GRAY,USER,0", "GRAY,USER,153"}};
+    for (const auto& [replacement, tinted] : cases) {
+        window.ClickRow(kList, 1);
+        Pick(kNewSwatch, replacement);
+        window.Press("替换颜色");
+        EXPECT_THAT(FillOf(tint), ElementsAre(tinted)) << replacement;
+        EXPECT_THAT(FillOf(solid), ElementsAre(replacement)) << replacement;
+        Undo();
+    }
+}
+
 TEST_F(ReplaceColour, SwapsAndRemembersTheLastFivePairs) {
     const auto grey = [](int level) { return "GRAY,USER," + std::to_string(level); };
     const auto pair = [&] {

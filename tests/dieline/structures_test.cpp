@@ -46,9 +46,10 @@ public:
         };
         const Box first = panel(0, L, 0), second = panel(L, W, 2), third = panel(L + W, L, 4),
                   fourth = panel(2 * L + W, W - by[6] * t_, 2);
+        // It is glued inside panel 4, so it ends where that panel ends.
         Take("glue flap", [&](const Shape& piece) {
             const Box box = BoxOf(piece);
-            return Near(box.right, 0) && first.Grown(kDieTolerance).Contains(Box{0, box.bottom, 0, box.top});
+            return Near(box.right, 0) && Near(box.bottom, fourth.bottom) && Near(box.top, fourth.top);
         });
         for (const Box& side : {second, fourth}) TakeFlap(side, side.top, 1), TakeFlap(side, side.bottom, -1);
 
