@@ -40,7 +40,7 @@ Sought LikeActiveShape(const Likeness& likeness) {
 // The collection holds every member it reaches, so the search must not open groups again and find the
 // locked members that the collection left out.
 IVGShapeRange FindCollected(ShapeType type, std::wstring_view query) {
-    return WorkShapes.get_Shapes().FindShapes(L"", type, false, query);
+    return WorkShapes.Range().get_Shapes().FindShapes(L"", type, false, query);
 }
 
 IVGShapeRange FindTexts(const Sought& sought) {
