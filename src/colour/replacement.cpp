@@ -5,6 +5,7 @@
 
 #include "colour/shape_colours.h"
 #include "core/numbers.h"
+#include "core/strings.h"
 
 namespace brisel {
 namespace {
@@ -29,8 +30,12 @@ IVGColor AtStrength(const IVGColor& colour, double strength) {
         case ColourModel::Rgb:
             return HostApp.CreateRGBColor(light(colour.get_Red()), light(colour.get_Green()),
                                           light(colour.get_Blue()));
-        case ColourModel::Grey:
-            return HostApp.CreateColor(L"GRAY,USER," + IntToString(light(colour.get_Red())));
+        case ColourModel::Grey: {
+            // "GRAY,USER,level"
+            const std::vector<std::wstring> fields = SplitString(colour.ToString(), L",");
+            const int level = fields.size() == 3 ? ParseInteger(fields[2]) : 0;
+            return HostApp.CreateColor(L"GRAY,USER," + IntToString(light(level)));
+        }
         default: return colour;
     }
 }
