@@ -96,9 +96,8 @@ bool ListProcessPlates(ColourList& list) {
 
 // A spot plate may come from a pattern or from one word of a text. Going through texts is slow, so it is
 // done only for a job that has such plates. A duotone's process ink is on its process plate.
-void ScanSpotColours(ColourList& list, bool spotPlates) {
+void ScanSpotColours(ColourList& list, bool spotPlates, bool tagging) {
     const ColourSources sources{.pattern = spotPlates, .characters = spotPlates, .duotone = true};
-    const bool tagging = PreviewOverprintsBlack();
     const IVGColor black = SolidBlack();
     ColourLister lister(list, Listing::Plates);
     ForEachColouredShape(true, [&](const IVGShape& shape) {
@@ -127,7 +126,7 @@ void ListColoursOf(const IVGShape& shape, ColourLister& lister) {
 
 }  // namespace
 
-ColourList ScanPlateColours() {
+ColourList ScanPlateColours(bool tagBlack) {
     ColourList list;
     bool spotPlates = false;
     if (!Attempt([&] { spotPlates = ListProcessPlates(list); })) {
@@ -135,7 +134,7 @@ ColourList ScanPlateColours() {
         return list;
     }
     const int plates = int(list.size());
-    if (!Attempt([&] { ScanSpotColours(list, spotPlates); })) ShowFailure(L"S");
+    if (!Attempt([&] { ScanSpotColours(list, spotPlates, tagBlack); })) ShowFailure(L"S");
     ShowInkSummary(InkSummary(plates, int(list.size())));
     return list;
 }

@@ -19,9 +19,9 @@ using ColourList = std::vector<ListedColour>;
 // Stands before the name of a spot colour that is from none of the host's ink libraries.
 inline constexpr wchar_t kCustomInkMark[] = L"@";
 
-// The process plates, then the spot colours of every page. It writes the separation preview's summary, and
-// gives black its overprint while the preview asks for that.
-ColourList ScanPlateColours();
+// The process plates, then the spot colours of every page. It writes the separation preview's summary. With
+// `tagBlack`, which is the preview's alone, it gives black its overprint on the way.
+ColourList ScanPlateColours(bool tagBlack);
 
 // Of the active page, or of every page while the find-document-colours window asks for that.
 ColourList ScanAllColours();

@@ -66,7 +66,7 @@ private:
         const int step = HelperStep();
         DeleteHelperLayer();
         layerBuilt_ = false;
-        inks_.Show(ScanPlateColours());
+        inks_.Show(ScanPlateColours(PreviewOverprintsBlack()));
         if (inks_.Colours().empty()) return;
         try {
             BuildHelperLayer(inks_.Colours(), step);

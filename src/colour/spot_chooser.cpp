@@ -26,7 +26,8 @@ private:
         return inks_.PaintSwatches(message, lParam);
     }
 
-    void FillSpotColourChooser() { inks_.Show(ScanPlateColours()); }
+    // Only the preview's own steps may give black its overprint: it takes them back when it closes.
+    void FillSpotColourChooser() { inks_.Show(ScanPlateColours(false)); }
 
     void TickOrClearAll() const {
         const bool tick = Text(kChooserAllButton) == L"全选";

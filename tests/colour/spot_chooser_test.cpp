@@ -38,5 +38,24 @@ TEST_F(SpotChooser, TicksEveryInkAndKeepsItsRowsWhileHidden) {
     EXPECT_THAT(Listed(window, kList), IsEmpty());
 }
 
+// Only the preview's own steps give black its overprint, so that it can take them back when it closes.
+TEST_F(SpotChooser, LeavesTheArtworkAndItsHistoryAloneWhileTheSeparationPreviewIsOpen) {
+    Filled(kPantone);
+    const ToolDriver preview = Command("分色预览");
+    ASSERT_TRUE(preview.Ticked("黑色叠印"));
+    Filled(kBlack);
+    Doc().history.EndStep();
+    const std::string before = Snapshot();
+    const size_t steps = Doc().history.UndoSteps();
+
+    const ToolDriver annotation = Command("文件注释");
+    annotation.Tick("加色标");
+    const ToolDriver window = annotation.Press("...");
+    window.Press("刷新");
+    EXPECT_THAT(Listed(window, kList), ElementsAre("黑色", "PANTONE 185 C"));
+    EXPECT_TRUE(Snapshot() == before);
+    EXPECT_EQ(Doc().history.UndoSteps(), steps);
+}
+
 }  // namespace
 }  // namespace workbench
