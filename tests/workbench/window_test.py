@@ -107,5 +107,18 @@ class Window(JobTest):
         saved = json.loads((self.folder / "a.cdr").read_text())["pages"][0]["layers"][0]["shapes"]
         self.assertEqual([shape["fill"] for shape in saved], [rgb(*RED)] * 3)
 
+    def test_a_window_that_a_command_opens_stays_above_the_workbench(self):
+        # The command brings the workbench to the front once its window is open, as every command ends.
+        (self.folder / "b.job").write_text("new 100 100\ncommand 智能群组\n")
+        program = subprocess.Popen([WINE, BUILD / "workbench.exe", "--system-folder", self.folder, "--window", self.folder / "b.job"],
+                                   env={**os.environ, "LC_ALL": "zh_CN.UTF-8"}, stderr=subprocess.PIPE, text=True)
+        self.addCleanup(program.wait)
+        self.addCleanup(program.kill)
+        self.until(lambda: "The job has ended" in program.stderr.readline(), "the job's end")
+        time.sleep(1)
+        tool = self.tool("xdotool", "search", "--onlyvisible", "--name", "智能群组").split()
+        # Bottom first.
+        self.assertEqual(self.tool("xdotool", "search", "--onlyvisible", "--name", "Brisel").split()[-1], tool[0])
+
 
 unittest.main()

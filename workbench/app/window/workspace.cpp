@@ -19,9 +19,12 @@ namespace {
 constexpr wchar_t kTitle[] = L"印前Brisel 工作台";
 constexpr int kFirstAction = 100, kFirstCommand = 1000;
 constexpr int kSummaryWidth = 520;
-constexpr UINT kRaiseTools = WM_APP;
+// Without a window manager, Wine lifts the window that gets the focus above those that it owns, and does so
+// only after the focus message: the tools are lifted again a moment later, by a timer. Otherwise a command
+// that opens its window and then brings the host to the front, as its finish does, would hide the window.
+constexpr UINT_PTR kRaiseTools = 1;
+constexpr UINT kRaiseDelay = 100;
 
-// Without a window manager, Wine lifts the window that gets the focus above those that it owns.
 void RaiseTools() {
     const std::vector<HWND> tools = OpenDialogs();
     for (const HWND tool : std::views::reverse(tools)) {
@@ -173,9 +176,13 @@ std::optional<LRESULT> Workspace::Handle(const WindowMessage& message) try {
         case WM_SIZE: LayOut(); break;
         case WM_SETFOCUS:
             SetFocus(view_.Handle());
-            PostMessageW(Handle(), kRaiseTools, 0, 0);
+            SetTimer(Handle(), kRaiseTools, kRaiseDelay, nullptr);
             break;
-        case kRaiseTools: RaiseTools(); break;
+        case WM_TIMER:
+            if (message.wParam != kRaiseTools) return {};
+            KillTimer(Handle(), kRaiseTools);
+            RaiseTools();
+            break;
         case WM_COMMAND:
             if (!picking_) Perform(LOWORD(message.wParam));
             break;
