@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "core/shapes.h"
 #include "impose/colour_patches.h"
@@ -93,13 +94,15 @@ private:
             style_.lineWidth / 2);
     }
 
-    bool Clear(const Bounds& box) const {
+    // Neither comes nearer to any of the others than the clearance.
+    static bool ClearOf(const Bounds& box, std::span<const Bounds> others) {
         const Bounds kept = box.Grown(kMarkClearance);
-        return std::ranges::none_of(taken_, [&](const Bounds& mark) {
-            return kept.left < mark.Right() && mark.left < kept.Right() && kept.bottom < mark.Top() &&
-                   mark.bottom < kept.Top();
+        return std::ranges::none_of(others, [&](const Bounds& other) {
+            return kept.left < other.Right() && other.left < kept.Right() && kept.bottom < other.Top() &&
+                   other.bottom < kept.Top();
         });
     }
+    bool Clear(const Bounds& box) const { return ClearOf(box, taken_); }
 
     // A cross that would lie on a cut, as the centred one does between two columns, steps along its edge
     // to the nearest place clear of every line, and no further than the edge reaches.
@@ -139,19 +142,73 @@ private:
         return starts[int(edge)];
     }
 
+    bool OnPaper(const Bounds& box) const {
+        if (!style_.paper) return true;
+        const Bounds& paper = *style_.paper;
+        constexpr double kHair = 1e-6;
+        return box.left >= paper.left - kHair && box.Right() <= paper.Right() + kHair &&
+               box.bottom >= paper.bottom - kHair && box.Top() <= paper.Top() + kHair;
+    }
+
+    // Clear of the marks and of what is printed beside them already.
+    bool FreeFor(const Bounds& box) const { return Clear(box) && OnPaper(box) && ClearOf(box, printed_); }
+
+    // The nearest place along the edge, in the same band, where the box is free; none when there is none.
+    std::optional<Point> StepAlong(const Bounds& box, LayoutEdge edge) const {
+        constexpr double kStep = 0.25;
+        const Point way = RunsAcross(edge) ? Point{1, 0} : Point{0, 1};
+        const double reach = EdgeLength(layout_, edge) + 2 * (style_.offset + style_.length);
+        for (int step = 1; step * kStep <= reach; ++step)
+            for (const double sign : {-1.0, 1.0}) {
+                const Point move{sign * step * kStep * way.x, sign * step * kStep * way.y};
+                if (FreeFor({box.left + move.x, box.bottom + move.y, box.width, box.height})) return move;
+            }
+        return {};
+    }
+
     // A text, patch or wedge that would touch a line or a cross keeps its side and its place along the
-    // edge, and moves outwards beyond the ends of the marks. Returns the move, none when it was clear.
+    // edge, and moves outwards beyond the ends of the marks. Where that would take it off the sheet, it
+    // steps along its edge instead, to the nearest place clear of the marks and of what is printed there.
+    // Returns the move, none when it was clear.
     template <class Artwork>
     Point MoveClear(const Artwork& item, LayoutEdge edge) const {
         const Bounds box = BoundsOf(item);
-        if (Clear(box)) return {};
-        double beyond = 0;
-        for (const Bounds& mark : taken_) beyond = std::max(beyond, Outward(mark, edge));
-        const double by = beyond + kMarkClearance - Inward(box, edge);
-        const Point moves[] = {{0, by}, {by, 0}, {0, -by}, {-by, 0}};
-        const Point move = moves[int(edge)];
-        item.Move(move.x, move.y);
+        Point move;
+        if (!Clear(box)) {
+            double beyond = 0;
+            for (const Bounds& mark : taken_) beyond = std::max(beyond, Outward(mark, edge));
+            const double by = beyond + kMarkClearance - Inward(box, edge);
+            const Point moves[] = {{0, by}, {by, 0}, {0, -by}, {-by, 0}};
+            move = moves[int(edge)];
+            if (!OnPaper({box.left + move.x, box.bottom + move.y, box.width, box.height})) {
+                if (const std::optional<Point> along = StepAlong(box, edge))
+                    move = *along;
+                else if constexpr (std::is_same_v<Artwork, IVGShape>)
+                    if (Shrink(item, edge)) return {};
+            }
+            item.Move(move.x, move.y);
+        }
+        printed_.push_back({box.left + move.x, box.bottom + move.y, box.width, box.height});
         return move;
+    }
+
+    // A text longer than every clear stretch of its edge, on a sheet without room beyond the marks, is
+    // set smaller, down to half its size, in the nearest clear place. False, and at its size still, when
+    // even that finds none.
+    bool Shrink(const IVGShape& item, LayoutEdge edge) const {
+        const Bounds whole = BoundsOf(item);
+        for (int percent = 95; percent >= 50; percent -= 5) {
+            item.SetSize(whole.width * percent / 100, whole.height * percent / 100);
+            const Bounds box = BoundsOf(item);
+            const std::optional<Point> move = FreeFor(box) ? Point{} : StepAlong(box, edge);
+            if (!move) continue;
+            item.Move(move->x, move->y);
+            printed_.push_back({box.left + move->x, box.bottom + move->y, box.width, box.height});
+            return true;
+        }
+        item.SetSize(whole.width, whole.height);
+        PutTopLeftAt(item, {whole.left, whole.Top()});
+        return false;
     }
 
     void DrawCross(MarkPosition position) const {
@@ -285,6 +342,8 @@ private:
     std::vector<MarkPosition> lines_, crosses_;
     // The boxes of the lines and crosses.
     std::vector<Bounds> taken_;
+    // The boxes of the texts, patches and wedges placed so far.
+    mutable std::vector<Bounds> printed_;
 };
 
 }  // namespace

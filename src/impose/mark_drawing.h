@@ -32,6 +32,8 @@ struct MarkStyle {
     bool annotationInBar = true;
     // None draws no gripper label.
     std::optional<LayoutEdge> gripperEdge;
+    // The sheet that everything printed must stay on; none lets it reach as far as it needs.
+    std::optional<Bounds> paper;
 };
 
 // A crop mark at each position and at the corners, and whatever else the style asks for. Returns it all.

@@ -57,6 +57,8 @@ void PlaceSheetMarks(std::span<const Bounds> pieces, double bleed, const std::ws
         .bleed = bleed, .annotation = DocumentName() + kAnnotationSpace + pageName, .annotationInBar = false};
     // The bleed already keeps the marks off the finished piece.
     if (bleed > 0) style.offset = 0;
+    const IVGPage sheet = ActivePage();
+    style.paper = Bounds{sheet.get_Left(), sheet.get_Bottom(), sheet.get_Width(), sheet.get_Height()};
     DrawMarks(layout, MarkPositions(layout, trimmed, MarkedEdges::All, 0), style).Group();
 }
 

@@ -302,5 +302,42 @@ TEST_F(AutoImposition, TheListHasARowForEachFace) {
     EXPECT_FALSE(marks.IsOpen());
 }
 
+// The sheet has room for the marks and no more: what would have to move out beyond them finds a clear place
+// along its edge instead, and a name longer than every clear stretch there is set smaller.
+TEST_F(AutoImposition, NothingPrintedBesideTheMarksLeavesTheSheet) {
+    const struct {
+        double width, height, bleed;
+        const char *across, *down, *file;
+    } cases[] = {{96, 60, 0, "1", "1", "名片.cdr"},
+                 {96, 60, 3, "1", "1", "名片.cdr"},
+                 {46, 36, 0, "3", "2", "王小明 名片 终稿 第三次修改.cdr"},
+                 {46, 36, 3, "3", "2", "王小明 名片 终稿 第三次修改.cdr"}};
+    for (const auto& [width, height, bleed, across, down, file] : cases) {
+        SCOPED_TRACE(testing::Message() << file << ", " << across << " across, bleed " << bleed);
+        Texts names;
+        for (int i = 1; i <= 6; ++i)
+            names.insert(names.end(), {"F" + std::to_string(i), "B" + std::to_string(i)});
+        NewJob(names, width, height);
+        Doc().path = Scratch(file);
+        const ToolDriver window = WindowWith(across, down);
+        window.Set(kBleed, std::to_string(bleed));
+        window.Tick("加角线");
+        window.Press(kImpose);
+        ASSERT_THAT(Doc().Pages().size(), testing::Ge(2u));
+        for (const int page : {1, 2}) {
+            SCOPED_TRACE(page);
+            const Shapes marks = MarksAmong(PageShapes(page));
+            EXPECT_GE(ExpectNothingPrintedOnTheMarks(marks), 5u);
+            const Box paper = Doc().PageAt(page).Bounds().Grown(kEpsilon);
+            for (const ShapePtr& part :
+                 ShapesWithin(marks, [](const Shape& shape) { return shape.members.empty(); }))
+                EXPECT_TRUE(paper.Contains(part->Bounds()))
+                    << Describe(part->Bounds()) << " leaves the sheet";
+            const std::string name = std::string(file).substr(0, std::string(file).size() - 4);
+            EXPECT_THAT(TextsWithin(marks).at(0)->State().body->Text(), testing::StartsWith(name));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace workbench
