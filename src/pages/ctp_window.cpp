@@ -41,7 +41,8 @@ private:
         const Settings section = Section();
         for (const auto& [id, text] : kDefaults) SetText(id, text);
         for (const auto& [id, key] : kStoredTicks) Tick(id, section.Integer(key));
-        if (section.Usable() && section.Integer(L"T") == 0) Tick(kCtpActivePageRadio);
+        // A missing file is a first opening, as a file without a window position is.
+        if (section.Integer(L"T") == 0) Tick(kCtpActivePageRadio);
         for (const int id : {kCtpBottomRadio, kCtpPdfBox, kCtpJpegBox, kCtpOpenFolderBox}) Tick(id);
         SetChoices(kCtpVersionCombo, TextsOf(kVersions), section.Integer(L"Ver", kDefaultVersion));
         SetChoices(kCtpColourCombo, TextsOf(kColourModes), section.Integer(L"clM", kDefaultColourMode));

@@ -18,12 +18,14 @@ TEST_F(Ctp, WithoutSettingsOffersTwoPlatesAndStoresItsChoicesOnClosing) {
     EXPECT_EQ(window.RowsOf(kPlate), (ToolDriver::Rows{{"1030*790 48"}, {"1030*790 43"}}));
     EXPECT_EQ(window.Text(kPlate) + window.Text(kGripper) + window.Text(kVersion) + window.Text(kColourMode),
               "06.0CMYK");
+    EXPECT_TRUE(window.Ticked("当前页"));
     window.Choose(kPlate, "1030*790 43");
     EXPECT_EQ(window.Text(kGripper), "43");
     window.Choose(kVersion, "PDF/X-3");
     window.Tick("加色块");
     window.Close();
     EXPECT_EQ(Setting("CtpDg", "Ver") + Setting("CtpDg", "Add_Sk") + Setting("CtpDg", "Add_Lg"), "110");
+    EXPECT_EQ(Setting("CtpDg", "pgL") + Setting("CtpDg", "pgC") + Setting("CtpDg", "pgZ"), "010");
 }
 
 TEST_F(Ctp, ThePlateListOpensReversedAndIsStoredAsShown) {
