@@ -224,6 +224,22 @@ void TextBody::Replace(Span span, std::u16string_view text) {
 }
 
 void TextBody::Reformat(Span span, const std::function<void(CharacterFormat&)>& change) {
+    // A text recoloured character by character only moves the border between two runs, and that needs no new
+    // run: neighbours always differ, so the rest of the run cannot join the one before.
+    if (const size_t index = RunAt(span.start); index > 0 && span.start == starts_[index] &&
+                                                span.end > span.start &&
+                                                span.end < starts_[index] + runs_[index].text.size()) {
+        CharacterFormat changed = runs_[index].format;
+        change(changed);
+        if (changed == runs_[index - 1].format) {
+            const size_t count = span.end - span.start;
+            runs_[index - 1].text.append(runs_[index].text, 0, count);
+            runs_[index].text.erase(0, count);
+            starts_[index] += count;
+            contours_ = nullptr;
+            return;
+        }
+    }
     const size_t first = SplitAt(span.start), last = Length() == 0 ? 1 : SplitAt(span.end);
     for (size_t i = first; i < last; ++i) change(runs_[i].format);
     JoinRuns(first > 0 ? first - 1 : 0, std::min(last + 1, runs_.size()));
