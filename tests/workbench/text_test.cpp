@@ -56,6 +56,25 @@ TEST_F(TextEngine, CharactersRecolouredOneByOneJoinTheRunBeforeThem) {
     EXPECT_THAT(runs(), ElementsAre("abcd red", "e other", "f red"));
     characters.get_Item(5).get_Fill().get_UniformColor().SetCMYK(0, 100, 100, 0);
     EXPECT_THAT(runs(), ElementsAre("abcdef red"));
+
+    // To a colour that neither neighbour has: each character reads back as it was set, and the others as they
+    // were.
+    const auto magenta = [&](int item) {
+        return characters.get_Item(item).get_Fill().get_UniformColor().get_Magenta();
+    };
+    for (const int item : {2, 3, 4}) {
+        characters.get_Item(item).get_Fill().get_UniformColor().SetCMYK(0, 0, 100, 0);
+        EXPECT_EQ(magenta(item), 0);
+        EXPECT_EQ(magenta(item + 1), 100);
+    }
+    EXPECT_EQ(magenta(1), 100);
+    EXPECT_THAT(runs(), ElementsAre("a red", "bcd other", "ef red"));
+    for (const int item : {5, 6}) {
+        characters.get_Item(item).get_Fill().get_UniformColor().SetCMYK(100, 0, 0, 0);
+        EXPECT_EQ(magenta(item), 0);
+        EXPECT_EQ(magenta(6), item == 6 ? 0 : 100);
+    }
+    EXPECT_THAT(runs(), ElementsAre("a red", "bcd other", "ef other"));
 }
 
 TEST_F(TextEngine, EditsKeepTheFormatAroundThemAndSurviveUndoAndSaving) {
