@@ -36,6 +36,47 @@ TEST_F(TextEngine, ParagraphsWrapInTheirFrameAndOverflow) {
     EXPECT_TRUE(Wrapped(paragraph(70)).get_Text().get_Overflow());
 }
 
+TEST_F(TextEngine, CharactersRecolouredOneByOneJoinTheRunBeforeThem) {
+    constexpr char kRed[] = "CMYK,USER,0,100,100,0,0";
+    const ShapePtr shape = Draw(
+        std::string(R"({"type": "text", "x": 0, "y": 0, "runs": [{"text": "ab", "fill": ")") + kRed +
+        R"("}, {"text": "cde", "fill": ")" + kCyan + R"("}, {"text": "f", "fill": ")" + kRed + R"("}]})");
+    const brisel::IVGTextRanges characters =
+        Wrapped(shape).get_Text().get_Story().get_Range().get_Characters();
+    const auto runs = [&] {
+        Texts texts;
+        for (const auto& [text, format] : shape->As<TextBody>()->Runs())
+            texts.push_back(FromUnits(text) +
+                            (format.fill->colour == Colour::Parse(kRed) ? " red" : " other"));
+        return texts;
+    };
+    characters.get_Item(3).get_Fill().get_UniformColor().SetCMYK(0, 100, 100, 0);
+    EXPECT_THAT(runs(), ElementsAre("abc red", "de other", "f red"));
+    characters.get_Item(4).get_Fill().get_UniformColor().SetCMYK(0, 100, 100, 0);
+    EXPECT_THAT(runs(), ElementsAre("abcd red", "e other", "f red"));
+    characters.get_Item(5).get_Fill().get_UniformColor().SetCMYK(0, 100, 100, 0);
+    EXPECT_THAT(runs(), ElementsAre("abcdef red"));
+
+    // To a colour that neither neighbour has: each character reads back as it was set, and the others as they
+    // were.
+    const auto magenta = [&](int item) {
+        return characters.get_Item(item).get_Fill().get_UniformColor().get_Magenta();
+    };
+    for (const int item : {2, 3, 4}) {
+        characters.get_Item(item).get_Fill().get_UniformColor().SetCMYK(0, 0, 100, 0);
+        EXPECT_EQ(magenta(item), 0);
+        EXPECT_EQ(magenta(item + 1), 100);
+    }
+    EXPECT_EQ(magenta(1), 100);
+    EXPECT_THAT(runs(), ElementsAre("a red", "bcd other", "ef red"));
+    for (const int item : {5, 6}) {
+        characters.get_Item(item).get_Fill().get_UniformColor().SetCMYK(100, 0, 0, 0);
+        EXPECT_EQ(magenta(item), 0);
+        EXPECT_EQ(magenta(6), item == 6 ? 0 : 100);
+    }
+    EXPECT_THAT(runs(), ElementsAre("a red", "bcd other", "ef other"));
+}
+
 TEST_F(TextEngine, EditsKeepTheFormatAroundThemAndSurviveUndoAndSaving) {
     const ShapePtr shape = Draw(R"({"type": "text", "x": 0, "y": 0, "size": 10, "fill": "red", "runs": [
         {"text": "Ab 名"}, {"text": "片 ab", "size": 20, "bold": true}]})");

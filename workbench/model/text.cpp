@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/locale/encoding_utf.hpp>
+#include <utility>
 
 namespace workbench {
 namespace {
@@ -119,6 +120,7 @@ TextBody::TextBody(std::vector<Run> runs, std::optional<Box> frame)
 }
 
 std::vector<TextBody::RunOutline> TextBody::Outlines() const {
+    Settle();
     std::vector<RunOutline> outlines;
     for (const Run& run : runs_) outlines.push_back({{.nonZero = true}, run.format});
     for (const Placed& placed : LayOut(*this).glyphs) {
@@ -176,7 +178,21 @@ size_t TextBody::RunAt(size_t place) const {
     return std::ranges::upper_bound(starts_, place) - starts_.begin() - 1;
 }
 
-const CharacterFormat& TextBody::FormatAt(size_t place) const { return runs_[RunAt(place)].format; }
+const CharacterFormat& TextBody::FormatAt(size_t place) const {
+    const size_t index = RunAt(place);
+    if (changedStart_ && changedStart_->run == index && place < starts_[index] + changedStart_->count)
+        return changedStart_->format;
+    return runs_[index].format;
+}
+
+void TextBody::Settle() const {
+    if (!changedStart_) return;
+    const auto [index, count, format] = *std::exchange(changedStart_, std::nullopt);
+    Run& run = runs_[index];
+    runs_.insert(runs_.begin() + index, {run.text.substr(0, count), format});
+    runs_[index + 1].text.erase(0, count);
+    starts_.insert(starts_.begin() + index + 1, starts_[index] + count);
+}
 
 size_t TextBody::SplitAt(size_t place) {
     const size_t index = RunAt(place), within = place - starts_[index];
@@ -217,6 +233,7 @@ void TextBody::Tidy() {
 }
 
 void TextBody::Replace(Span span, std::u16string_view text) {
+    Settle();
     Run replacement{std::u16string(text), FormatAt(span.start)};
     const size_t first = SplitAt(span.start), last = SplitAt(span.end);
     runs_.insert(runs_.erase(runs_.begin() + first, runs_.begin() + last), std::move(replacement));
@@ -224,9 +241,40 @@ void TextBody::Replace(Span span, std::u16string_view text) {
 }
 
 void TextBody::Reformat(Span span, const std::function<void(CharacterFormat&)>& change) {
+    if (span.end == span.start + 1 && MovesTheStart(span.start, change)) return;
+    Settle();
     const size_t first = SplitAt(span.start), last = Length() == 0 ? 1 : SplitAt(span.end);
     for (size_t i = first; i < last; ++i) change(runs_[i].format);
     JoinRuns(first > 0 ? first - 1 : 0, std::min(last + 1, runs_.size()));
+}
+
+// A text recoloured character by character gives each run's characters the new format one after another, and
+// that needs no new run until it is done: neighbours always differ, so the rest of a run cannot join the run
+// before it.
+bool TextBody::MovesTheStart(size_t place, const std::function<void(CharacterFormat&)>& change) {
+    if (changedStart_ && changedStart_->run != RunAt(place)) Settle();
+    const size_t index = RunAt(place), start = starts_[index], size = runs_[index].text.size();
+    CharacterFormat changed = runs_[index].format;
+    change(changed);
+    if (changedStart_) {
+        if (place != start + changedStart_->count || changed != changedStart_->format) return false;
+        if (++changedStart_->count == size) {
+            // The whole run has it now.
+            changedStart_.reset();
+            runs_[index].format = std::move(changed);
+            JoinRuns(index > 0 ? index - 1 : 0, std::min(index + 2, runs_.size()));
+        }
+    } else if (place != start || size < 2 || changed == runs_[index].format) {
+        return false;
+    } else if (index > 0 && changed == runs_[index - 1].format) {
+        runs_[index - 1].text += runs_[index].text[0];
+        runs_[index].text.erase(0, 1);
+        ++starts_[index];
+    } else {
+        changedStart_ = Start{index, 1, std::move(changed)};
+    }
+    contours_ = nullptr;
+    return true;
 }
 
 ShapePtr MakeText(std::string_view text, CharacterFormat format, Point baseline) {

@@ -64,7 +64,10 @@ public:
     bool Solid() const override { return true; }
     std::string Text() const override { return FromUnits(Characters()); }
 
-    const std::vector<Run>& Runs() const { return runs_; }
+    const std::vector<Run>& Runs() const {
+        Settle();
+        return runs_;
+    }
     const std::optional<Box>& Frame() const { return frame_; }
     // Unlike Contours, this keeps nothing.
     std::vector<RunOutline> Outlines() const;
@@ -87,10 +90,21 @@ private:
     // Joins the neighbours of one format among those runs.
     void JoinRuns(size_t first, size_t end);
     void Tidy();
+    // Whether a change of one character was carried out by moving where a run starts.
+    bool MovesTheStart(size_t place, const std::function<void(CharacterFormat&)>& change);
+    // Makes the recoloured start of a run a run of its own.
+    void Settle() const;
 
-    std::vector<Run> runs_;
+    mutable std::vector<Run> runs_;
     // The place of each run's first character.
-    std::vector<size_t> starts_;
+    mutable std::vector<size_t> starts_;
+    // The first characters of a run that have been given another format, one after another, as a text that is
+    // recoloured character by character is: they become a run of their own when something needs the runs.
+    struct Start {
+        size_t run = 0, count = 0;
+        CharacterFormat format;
+    };
+    mutable std::optional<Start> changedStart_;
     std::optional<Box> frame_;
     mutable std::shared_ptr<const Path> contours_;
 };
