@@ -39,16 +39,18 @@ void QuickCopyRun(const CopyOptions& options, bool& copied) {
     if (options.asContainer && (source.get_Count() > 1 || source.get_Item(1).get_Type() == ShapeType::Group))
         return Refuse(L"当选择了置入容器时，只能选择单个物件！");
     const IVGPage start = ActivePage();
-    const int first = start.get_Index(), pages = PageCount();
+    const IVGDocument document = ActiveDocument();
+    const IVGPages pageList = document.get_Pages();
+    const int first = start.get_Index(), pages = pageList.get_Count();
     const int last = !options.interval && options.copies > 0 ? ToInt(double(first) + options.copies) : pages;
     const int interval = options.interval.value_or(0);
     if (interval < 0 || interval > last) return Refuse(kIntervalRefusal);
 
     const std::wstring layerName = start.get_ActiveLayer().get_Name();
     if (last > pages)
-        ActiveDocument().InsertPagesSized(last - pages, false, pages, start.get_Width(), start.get_Height());
+        document.InsertPagesSized(last - pages, false, pages, start.get_Width(), start.get_Height());
     for (int number = first + interval + 1; number <= last; number += interval + 1) {
-        const IVGPage page = PageAt(number);
+        const IVGPage page = pageList.get_Item(number);
         ActivatePage(page);
         const IVGLayer layer = page.get_Layers().Find(layerName);
         if (!layer) return Refuse(kIntervalRefusal);

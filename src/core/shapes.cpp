@@ -99,13 +99,14 @@ void CentreOnPage(const IVGPage& page, const IVGShape& shape) {
 
 void SpreadOverPages(const IVGShapeRange& objects, int count, bool fitPages) {
     const IVGPage start = ActivePage();
-    const bool reuseStart = PageCount() == 1;
+    const IVGDocument document = ActiveDocument();
+    const IVGPages pages = document.get_Pages();
+    const bool reuseStart = pages.get_Count() == 1;
     int number = start.get_Index();
-    ActiveDocument().InsertPagesSized(count - reuseStart, false, number, start.get_Width(),
-                                      start.get_Height());
+    document.InsertPagesSized(count - reuseStart, false, number, start.get_Width(), start.get_Height());
     number -= reuseStart;
     for (const IVGShape& object : objects) {
-        const IVGPage page = PageAt(++number);
+        const IVGPage page = pages.get_Item(++number);
         if (fitPages) SizePageTo(page, object);
         CentreOnPage(page, object);
     }

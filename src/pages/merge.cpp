@@ -126,11 +126,13 @@ void PairPagesIntoSpreads(SpreadOrder order) {
     const int count = int(pages.size()), spreads = count / 2;
     const bool saddle = order == SpreadOrder::SaddleStitch;
     const Size slot = SlotSize(pages, pages[std::max(count - 2, 0)]);
-    ActiveDocument().InsertPagesSized(spreads, false, count, 2 * slot.width, slot.height);
+    const IVGDocument document = ActiveDocument();
+    document.InsertPagesSized(spreads, false, count, 2 * slot.width, slot.height);
+    const IVGPages sheets = document.get_Pages();
     for (int i = 0; i < spreads; ++i) {
         int left = saddle ? i : 2 * i, right = saddle ? count - 1 - i : 2 * i + 1;
         if (saddle && i % 2 == 0) std::swap(left, right);
-        ActivatePage(PageAt(count + 1 + i));
+        ActivatePage(sheets.get_Item(count + 1 + i));
         FillSpread(pages[left], pages[right], saddle ? L"合" : L"拼版", slot);
     }
 

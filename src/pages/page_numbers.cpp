@@ -65,9 +65,10 @@ void NumberPages(const IVGShapeRange& model, const Numbering& options, int start
     const IVGPage startPage = PageAt(start);
     const std::wstring layerName = startPage.get_ActiveLayer().get_Name();
     const bool pairs = options.facing && options.twoPerPage;
+    const IVGPages pages = ActiveDocument().get_Pages();
     int64_t count = 0;
     for (int64_t number = start; number <= last; number += options.interval + 1, ++count) {
-        const IVGPage page = PageAt(int(number));
+        const IVGPage page = pages.get_Item(int(number));
         ActivatePage(page);
         const auto add = [&](int64_t ordinal, Side side) {
             const IVGShapeRange copy = NumberedCopy(model, options, ordinal);

@@ -70,22 +70,25 @@ Halves TwoObjects(bool rightComesFirst) {
 
 void SpreadOutSaddleStitch(const std::vector<Halves>& spreads) {
     const IVGDocument document = ActiveDocument();
+    const IVGPages pages = document.get_Pages();
     const int count = int(spreads.size());
-    SizePageTo(document.get_MasterPage(), PageAt(count).get_Shapes().get_Item(1));
+    SizePageTo(document.get_MasterPage(), pages.get_Item(count).get_Shapes().get_Item(1));
     document.InsertPages(count, true, count);
     for (int early = 1; early <= count; ++early) {
         const Halves& spread = spreads[early - 1];
         const int late = 2 * count + 1 - early;
-        CentreOnLayer(PageAt(early % 2 ? early : late), kMergedLayer, spread.right);
-        CentreOnLayer(PageAt(early % 2 ? late : early), kMergedLayer, spread.left);
+        CentreOnLayer(pages.get_Item(early % 2 ? early : late), kMergedLayer, spread.right);
+        CentreOnLayer(pages.get_Item(early % 2 ? late : early), kMergedLayer, spread.left);
     }
 }
 
 void SpreadOutInPageOrder(const std::vector<Halves>& spreads) {
-    SizePageTo(ActiveDocument().get_MasterPage(), spreads.back().left);
+    const IVGDocument document = ActiveDocument();
+    SizePageTo(document.get_MasterPage(), spreads.back().left);
+    const IVGPages pages = document.get_Pages();
     int number = 1;
     for (const Halves& spread : spreads) {
-        const IVGPage page = PageAt(number);
+        const IVGPage page = pages.get_Item(number);
         ActivatePage(page);
         spread.left.AlignToPageCenter(Align::Centre);
         const IVGPage next = AddPageAfter(number);

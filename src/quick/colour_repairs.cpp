@@ -1,5 +1,6 @@
 // The actions that mend colours before printing.
 #include "core/collector.h"
+#include "core/colour_text.h"
 #include "core/shapes.h"
 #include "quick/quick.h"
 
@@ -7,8 +8,9 @@ namespace brisel {
 namespace {
 
 bool IsRichBlack(const IVGColor& colour) {
-    return colour.get_IsCMYK() && colour.get_Black() >= 85 && colour.get_Cyan() >= 70 &&
-           colour.get_Magenta() >= 60 && colour.get_Yellow() >= 60;
+    const ColourFacts facts = FactsOf(colour);
+    const auto [cyan, magenta, yellow, black] = facts.values;
+    return facts.IsCmyk() && black >= 85 && cyan >= 70 && magenta >= 60 && yellow >= 60;
 }
 
 // The colours change places; the stops stay where they are.
