@@ -48,11 +48,25 @@ private:
     IVGShape placeholder_;
 };
 
+// A new page for what `import` brings; a file that cannot be read takes the page away again while it is
+// empty.
+template <class Import>
+void OnNewPage(int after, Import import) {
+    const IVGPage page = AddPageAfter(after);
+    try {
+        import();
+    } catch (const Refused&) {
+        Insist([&] {
+            if (page.get_Shapes().get_Count() == 0) ActiveDocument().DeletePages(page.get_Index(), 1);
+        });
+        throw;
+    }
+}
+
 // Pages of the file beyond the document's own count stay at the end.
 void InterleaveFilePages(const FileImport& job) {
     const int own = PageCount();
-    AddPageAfter(own);
-    ImportFile(job.paths.back(), job.filter);
+    OnNewPage(own, [&] { ImportFile(job.paths.back(), job.filter); });
     ActiveDocument().get_MasterPage().UnlockAllShapes();
     std::vector<IVGShape> groups;
     for (int number = own + 1; number <= PageCount(); ++number)
@@ -71,8 +85,7 @@ void InterleaveFiles(const FileImport& job) {
     int ownPage = 1;
     for (const std::wstring& path : job.paths) {
         const int before = PageCount();
-        AddPageAfter(ownPage);
-        importer.Import(path);
+        OnNewPage(ownPage, [&] { importer.Import(path); });
         ownPage += PageCount() - before + 1;
     }
 }
@@ -83,12 +96,19 @@ void ReplacePlaceholder(const FileImport& job) { Importer(job).Import(job.paths.
 void AppendFiles(const FileImport& job) {
     const Importer importer(job);
     const int active = ActivePage().get_Index();
-    if (!job.pagePerFile) AddPageAfter(active);
-    const int base = job.afterPage.value_or(active), before = PageCount();
-    for (const std::wstring& path : job.paths) {
-        if (job.pagePerFile) AddPageAfter(base + (PageCount() - before));
-        importer.Import(path);
-    }
+    const auto importAll = [&] {
+        const int base = job.afterPage.value_or(active), before = PageCount();
+        for (const std::wstring& path : job.paths) {
+            if (job.pagePerFile)
+                OnNewPage(base + (PageCount() - before), [&] { importer.Import(path); });
+            else
+                importer.Import(path);
+        }
+    };
+    if (job.pagePerFile)
+        importAll();
+    else
+        OnNewPage(active, importAll);
     ActivatePage(PageAt(1));
 }
 

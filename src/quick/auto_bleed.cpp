@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/collector.h"
+#include "core/limits.h"
 #include "core/messages.h"
 #include "core/shapes.h"
 #include "quick/bleed_settings.h"
@@ -147,6 +148,8 @@ void AutoBleed() {
     if (HoldEffects(HostApp.get_SelectionShape().get_Shapes()))
         return ShowMessage(L"本功能暂不支持,出血对象含有CDR特殊效果！", kHintCaption, Icon::Information);
     if (options.width <= 0) return ShowMessage(L"四边出血必须大于0！", kHintCaption, Icon::Information);
+    const Bounds outer = BoundsOf(HostApp.get_ActiveShape()).Grown(options.width);
+    CheckFitsLargestPage(outer.width, outer.height, L"四边出血");
     // Collecting locks a container's contents to it, so that they are mirrored with it.
     CollectShapes(Collect::Selection);
 

@@ -157,6 +157,25 @@ TEST_F(ImportFiles, RefusesBeforeAnythingChanges) {
     ExpectRefusal("如果多页的文件选择了“隔页”，就不能选择多个文件！", import);
 }
 
+// A damaged file is the customer's: the import stops there with a message that names it, and the page made
+// for it does not stay behind empty.
+TEST_F(ImportFiles, NamesAFileThatCannotBeReadAndLeavesNoEmptyPageForIt) {
+    NewDocument();
+    Drawing("a.cdr", "a");
+    File("b.cdr", R"({"pages": [)");
+    const ToolDriver window = Listed();
+    for (const auto& [box, expected] : {std::pair("", "1|a|2"), {"隔页", "1|a|2"}, {"分页", "1|a|2"}}) {
+        NumberedPages(2);
+        GoToPage(1);
+        if (*box) window.Tick(box, std::string(box) != "分页");
+        window.Press("导入文件");
+        EXPECT_EQ(Layout(), expected) << box;
+        EXPECT_THAT(Messages(), ElementsAre("文件“b.cdr”无法导入：它已损坏，或不是所选的类型！")) << box;
+        EXPECT_EQ(FailedCalls().size(), 1u) << box;
+        if (*box) window.Tick(box, std::string(box) == "分页");
+    }
+}
+
 // Page N is read as typed: a page that is not there is refused before anything changes.
 TEST_F(ImportFiles, RefusesAPageNumberThatIsNotThere) {
     NewDocument();

@@ -111,6 +111,18 @@ TEST_F(AutoBleed, TrimsABitmapAndMergesItAtItsMeanResolutionCutToWholeDots) {
     EXPECT_EQ(merged->State().name, "photo");
 }
 
+// The width is within the largest page, but the object with its bleed on both sides would not be.
+TEST_F(AutoBleed, RefusesABleedThatMakesTheObjectLargerThanTheLargestPage) {
+    for (const ShapePtr& shape : {Rectangle(0, 0, 9, 9), Photograph()}) {
+        const std::string before = Snapshot();
+        SetSetting("Bleed", "Out_L", "500000");
+        Select(shape);
+        Command("自动出血");
+        EXPECT_THAT(Messages(), ElementsAre("“四边出血”太大：页面和对象不能大于 1000000 mm！"));
+        EXPECT_EQ(Snapshot(), before);
+    }
+}
+
 TEST_F(AutoBleed, RefusesEffectsAndABleedThatIsNone) {
     const ShapePtr symbol =
         Draw(R"({"type": "symbol", "shapes": [{"type": "curve", "path": "M 0 0 L 9 9"}]})");
