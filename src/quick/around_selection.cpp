@@ -55,6 +55,8 @@ void BleedFrame() {
 void GuidesAroundSelection() {
     const Bounds box =
         BoundsOf(HostApp.get_SelectionRange()).Grown(BleedSection().Number(kGuideOffsetKey, 0, kOffset));
+    // Inset past the middle, each guide would land on the far side.
+    if (box.width < 0 || box.height < 0) throw Refused(L"偏移值太小，辅助线不能越过所选对象的中心！");
     for (const double x : {box.left, box.Right()}) CreateVerticalGuide(x);
     for (const double y : {box.bottom, box.Top()}) CreateHorizontalGuide(y);
 }

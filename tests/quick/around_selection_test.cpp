@@ -94,6 +94,20 @@ TEST_F(AroundSelection, TheLatestCommandDecidesWhatEnterDoes) {
     EXPECT_THAT(Guides(), IsEmpty());
 }
 
+// The selection is 50 high: guides inset by more than 25 would cross over, each to the other side.
+TEST_F(AroundSelection, GuidesRefuseAnInsetPastTheMiddleOfTheSelection) {
+    for (const auto& [offset, refused] : {std::pair("-25", false), {"-25.5", true}}) {
+        Select(artwork);
+        const ToolDriver window = Command("加辅助线");
+        window.Set(1029, offset);
+        window.Press("确定");
+        EXPECT_EQ(Guides().size(), refused ? 0u : 4u) << offset;
+        const Texts said = Messages();
+        EXPECT_EQ(said, refused ? Texts{"偏移值太小，辅助线不能越过所选对象的中心！"} : Texts{}) << offset;
+        Command("清除导线");
+    }
+}
+
 TEST_F(AroundSelection, TheOffsetIsStoredAlsoWhenNothingIsSelectedButNotOnCancel) {
     Select(Shapes{});
     for (const auto& [button, stored] : {std::pair("取消", ""), {"确定", "4"}}) {
