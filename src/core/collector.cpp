@@ -24,13 +24,8 @@ void CollectEach(const Shapes& shapes, Walk walk) {
     }
 }
 
-IVGShapeRange ShapesOnOpenLayers() {
-    if (EditingContainer()) return ShapesInView();
-    const IVGShapeRange shapes = HostApp.CreateShapeRange();
-    for (const IVGLayer& layer : ActivePage().get_Layers())
-        if (!layer.IsSpecial() && layer.get_Visible() && layer.get_Editable())
-            shapes.AddRange(layer.get_Shapes().All());
-    return shapes;
+IVGShapeRange ShapesInReach(bool printedOnly = false) {
+    return EditingContainer() ? ShapesInView() : ShapesOnOpenLayers(ActivePage(), printedOnly);
 }
 
 IVGShapeRange TopLevelShapes(Collect source) {
@@ -38,7 +33,7 @@ IVGShapeRange TopLevelShapes(Collect source) {
         case Collect::Selection: return HostApp.get_SelectionRange();
         case Collect::Layer: return ActiveLayer().get_Shapes().All();
         case Collect::Reach:
-        case Collect::ReachWithGroups: return ShapesOnOpenLayers();
+        case Collect::ReachWithGroups: return ShapesInReach();
         default: return ShapesInView();
     }
 }
@@ -66,7 +61,9 @@ void CollectShapes(Collect source) {
 
 void CollectShapesOf(const IVGShapeRange& topLevel) {
     WorkShapes.Clear();
-    CollectEach(topLevel, {false, false});
+    CollectEach(topLevel, {false, true});
 }
+
+IVGShapeRange PrintedShapesInReach() { return ShapesInReach(true); }
 
 }  // namespace brisel

@@ -35,8 +35,11 @@ enum class Collect { Page, Selection, Layer, PageWithGroups, Reach, ReachWithGro
 // Fills WorkShapes. Members come before their group and contents before their container, to which they are
 // locked on the way. A shape that the host fails on is passed over.
 void CollectShapes(Collect source);
-// The same, from these top-level shapes, with groups left out.
+// The same, from these top-level shapes, with groups, locked shapes and what those hold left out.
 void CollectShapesOf(const IVGShapeRange& topLevel);
+// The top-level shapes that the operator could pick on the active page and that print: the edited
+// container's contents while there is one.
+IVGShapeRange PrintedShapesInReach();
 
 // Among the collected shapes, whatever their names.
 inline IVGShapeRange FindWorkShapes(ShapeType type, std::wstring_view query = L"") {
@@ -65,15 +68,16 @@ void ForEachShapeInDocument(Work work, Collect source = Collect::Page) {
     });
 }
 
-// Runs `work` with a function that gives the top-level shapes in view, on each page in turn, and then with
-// one that gives the master page's own artwork, which prints on every page.
+// Runs `work` with a function that gives the printing top-level shapes in reach, on each page in turn, and
+// then with one that gives the master page's own artwork, which prints on every page.
 template <class Work>
 void ForEachPrintedPart(Work work) {
-    ForEachPage([&] { work(ShapesInView); });
+    ForEachPage([&] { work(PrintedShapesInReach); });
     work(MasterPageArtwork);
 }
 
-// Runs `work` on the collected shapes of every page and of the master page.
+// Runs `work` on the collected shapes of every page and of the master page, as far as the operator could
+// pick them there.
 template <class Work>
 void ForEachPrintedShape(Work work) {
     ForEachPrintedPart([&](const auto& topLevel) {

@@ -51,11 +51,13 @@ IVGShapeRange RangeOf(const std::vector<IVGShape>& shapes) {
     return range;
 }
 
-IVGShapeRange MasterPageArtwork() {
-    IVGShapeRange artwork = HostApp.CreateShapeRange();
-    for (const IVGLayer& layer : ActiveDocument().get_MasterPage().get_Layers())
-        if (!layer.IsSpecial()) artwork.AddRange(layer.get_Shapes().All());
-    return artwork;
+IVGShapeRange ShapesOnOpenLayers(const IVGPage& page, bool printedOnly) {
+    IVGShapeRange shapes = HostApp.CreateShapeRange();
+    for (const IVGLayer& layer : page.get_Layers())
+        if (!layer.IsSpecial() && layer.get_Visible() && layer.get_Editable() &&
+            (!printedOnly || layer.get_Printable()))
+            shapes.AddRange(layer.get_Shapes().All());
+    return shapes;
 }
 
 IVGShapeRange SelectArtworkOnPage() {

@@ -27,8 +27,13 @@ inline IVGShapeRange ShapesInView() {
     return (EditingContainer() ? ActiveLayer().get_Shapes() : ActivePage().get_Shapes()).All();
 }
 
-// What the master page's own layers hold, which prints on every page.
-IVGShapeRange MasterPageArtwork();
+// The top-level shapes on the page's layers that the operator can see and change; with `printedOnly`, only
+// on those of them that print.
+IVGShapeRange ShapesOnOpenLayers(const IVGPage& page, bool printedOnly = false);
+// What the master page's open layers hold, which prints on every page.
+inline IVGShapeRange MasterPageArtwork() {
+    return ShapesOnOpenLayers(ActiveDocument().get_MasterPage(), true);
+}
 
 inline IVGShapeRange AllGuides() {
     return ActiveDocument().get_MasterPage().get_GuidesLayer().get_Shapes().All();

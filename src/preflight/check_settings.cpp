@@ -59,8 +59,9 @@ std::optional<std::wstring> WithoutCommas(size_t index, std::wstring_view typed)
 }  // namespace
 
 std::wstring StoredThreshold(size_t index, std::wstring_view typed, const std::wstring& field) {
+    // What is no number would be read as 0, which turns its check off.
     const std::optional<std::wstring> stored = WithoutCommas(index, typed);
-    if (!stored)
+    if (!stored || !ParseWholeText(*stored))
         throw Refused(L"“" + field + L"”的值“" + std::wstring(typed) + L"”无法识别，请输入一个数字。");
     // The other thresholds are only compared with.
     if (index == kWidenedHairline) Checked(ParseNumber(*stored), kOutlineWidth, field);

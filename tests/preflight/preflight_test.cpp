@@ -387,6 +387,10 @@ TEST_F(Preflight, TypedThresholdsAreReadAsMeantOrRefused) {
         {4277, "7,50", nullptr},
         {4275, "0,1,2", nullptr},
         {4282, "1,5.5", nullptr},
+        // Read as 0, these would turn their checks off.
+        {4273, "abc", nullptr},
+        {4277, "  ", nullptr},
+        {4275, "0.1mm", nullptr},
         // The width that the hairline fix sets goes to the host.
         {4282, "1e300", nullptr},
         {4282, "20,000.0", nullptr},
@@ -453,13 +457,13 @@ TEST_F(Preflight, SettingsAreFilledUpStoredOnClosingAndShareThePosition) {
     EXPECT_EQ(corner(settings), std::pair(30, 0));
     EXPECT_EQ(settings.RowsOf(kCheckList).size(), 24u);
     EXPECT_EQ(settings.RowsOf(kFixList).back()[0], "解除锁定");
-    settings.Set(4273, "abc");
+    settings.Set(4273, "12000");
     settings.Set(4276, "2,400");
     settings.Set(4282, "0,2");
     settings.ClickRow(kFixList, 1);
     moveTo(settings, 90, 40);
     settings.Close();
-    EXPECT_EQ(Setting("ChkDg", "CF_Set"), "abc,150,0.001,2400,75,67,68,90,0.2,300,1200");
+    EXPECT_EQ(Setting("ChkDg", "CF_Set"), "12000,150,0.001,2400,75,67,68,90,0.2,300,1200");
     EXPECT_EQ(Setting("ChkDg", "Check_Op"),
               "0,1,1,1,1,1,1,1,1,1,1,1,1,1,0,1,1,1,1,1,0,1,1,1,1,1,0,1,0,1,0,1,1,1,1,1");
     EXPECT_TRUE(window.IsOpen());

@@ -127,5 +127,74 @@ TEST_F(Conversions, AllToCurvesReachesSymbolsAndTheMasterPage) {
     EXPECT_EQ(Snapshot(), before);
 }
 
+// The same few cases on a hidden and on a locked layer, in a locked group, in a hidden object, and on the
+// master page's hidden and non-printing layers; and once more where the operator can reach them.
+TEST_F(Conversions, PageWideActionsLeaveAloneWhatTheOperatorCannotSeeOrReach) {
+    constexpr char kRich[] = "CMYK,USER,80,70,70,90,0";
+    const std::string kit = std::string(R"(
+        {"type": "symbol", "shapes": [{"type": "curve", "path": "M 1 2 L 4 6"}]},
+        {"type": "text", "x": 3, "y": 3, "text": "名片", "size": 12},
+        {"type": "rectangle", "x": 0, "y": 0, "width": 5, "height": 5, "fill": ")") +
+                            kRich + R"("},
+        {"type": "rectangle", "x": 0, "y": 0, "width": 5, "height": 5, "fill": "CMYK,USER,0,0,0,0,0",
+         "overprintFill": true})";
+    const std::string document = R"({"pages": [{"width": 50, "height": 50, "layers": [
+        {"name": "hidden", "visible": false, "shapes": [)" +
+                                 kit + R"(]},
+        {"name": "locked", "editable": false, "shapes": [)" +
+                                 kit + R"(]},
+        {"name": "图层 1", "shapes": [{"type": "group", "name": "locked group", "locked": true, "shapes": [)" +
+                                 kit + R"(]}, {"type": "group", "name": "secret", "shapes": [)" + kit +
+                                 R"(]}, )" + kit + R"(]}]}],
+        "master": {"width": 50, "height": 50, "layers": [
+            {"name": "母版 hidden", "visible": false, "shapes": [)" +
+                                 kit + R"(]},
+            {"name": "母版 notes", "printable": false, "shapes": [)" +
+                                 kit + R"(]}]}})";
+    const struct {
+        const char* command;
+        std::function<bool(Shape&)> isCase;
+    } actions[] = {
+        {"字体转曲", [](Shape& s) { return s.Type() == ShapeType::Text; }},
+        {"符号还原", [](Shape& s) { return s.Type() == ShapeType::Symbol; }},
+        {"转四色黑", [&](Shape& s) { return s.Look().fill.colour.Text() == kRich; }},
+        {"白色叠印", [](Shape& s) { return s.State().overprintFill; }},
+    };
+    for (const auto& [command, isCase] : actions) {
+        OpenDocument(document);
+        for (const ShapePtr& shape : PageShapes())
+            if (shape->State().name == "secret") Select(shape);
+        Command("隐藏对象");
+        // What is on the page and the master page, as the operator could reach it or not.
+        const auto walk = [&](bool reached) {
+            Shapes found;
+            for (const Page* page : {Doc().Pages()[0].get(), &Doc().MasterPage()})
+                for (const LayerPtr& layer : page->Layers())
+                    for (const ShapePtr& shape : layer->shapes.Items())
+                        if (reached == (layer->State().name == "图层 1" && shape->State().name.empty()))
+                            ForEachWithin(*shape, [&](Shape& s) { found.push_back(s.shared_from_this()); });
+            return found;
+        };
+        const Shapes held = walk(false);
+        const auto look = [](const Shapes& shapes) {
+            std::vector<std::tuple<bool, ShapeType, std::string, bool>> looks;
+            for (const ShapePtr& s : shapes)
+                looks.emplace_back(s->InDocument(), s->Type(), s->Look().fill.colour.Text(),
+                                   s->State().overprintFill);
+            return looks;
+        };
+        const auto cases = [&](const Shapes& shapes) {
+            return std::ranges::count_if(shapes,
+                                         [&](const ShapePtr& s) { return s->InDocument() && isCase(*s); });
+        };
+        const auto before = look(held);
+        ASSERT_EQ(cases(held), 6) << command;
+        ASSERT_EQ(cases(walk(true)), 1) << command;
+        Command(command);
+        EXPECT_EQ(look(held), before) << command;
+        EXPECT_EQ(cases(walk(true)), 0) << command << " did its job where the operator can reach";
+    }
+}
+
 }  // namespace
 }  // namespace workbench
