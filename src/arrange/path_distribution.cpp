@@ -56,8 +56,8 @@ struct Spacing {
     const wchar_t* refusal = nullptr;
 };
 
-// Far more than any sheet holds, and few enough for the host to make.
-constexpr int kMostSets = 100'000;
+// Far more shapes than any sheet holds, and few enough for the host to make.
+constexpr double kMostCopies = 100'000;
 
 // A set is the selection: `count` shapes of `width` together.
 Spacing PlanSpacing(const PathOptions& options, double pathLength, int count, double width) {
@@ -77,8 +77,8 @@ Spacing PlanSpacing(const PathOptions& options, double pathLength, int count, do
     if (options.spread == Spread::GivenNumber && sets > most)
         return {.refusal = L"选择的物体或者指定数量，超过了路径排列！"};
     // Tiny objects, or a spacing that all but cancels their widths, would ask for more copies than a sheet
-    // holds.
-    if (sets > kMostSets) return {.refusal = tooLarge};
+    // holds; each set copies every selected shape, those of no width too.
+    if (double(sets) * count > kMostCopies) return {.refusal = tooLarge};
     return {sets, fixed && !options.fillPath ? options.amount : (room - sets * width) / count / sets};
 }
 

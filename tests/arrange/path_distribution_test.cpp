@@ -97,5 +97,27 @@ TEST_F(PathDistribution, RefusesObjectsTooSmallToCount) {
     }
 }
 
+// Each set copies every selected shape: hairlines of no width add nothing to the width of a set but a copy
+// each, and a count of sets that a path holds can still ask for millions of shapes.
+TEST_F(PathDistribution, RefusesMoreCopiesThanASheetHolds) {
+    const std::tuple<const char*, double, int, const char*> cases[] = {
+        {"固定间隔", 0.0025, 50, "选择的物体或者设定间距，超过了路径排列！"},
+        {"指定数量", 0.0025, 50, "选择的物体，超过了路径排列！"},
+        {"平均分布", 0.0025, 50, "选择的物体，超过了路径排列！"},
+        {"指定数量", 0.0015, 0, "选择的物体，超过了路径排列！"}};
+    for (const auto& [mode, width, hairlines, message] : cases) {
+        const ToolDriver window = Open();
+        Resize({object}, width, 4);
+        Shapes selected{object};
+        for (int line = 0; line < hairlines; ++line)
+            selected.push_back(Draw(R"({"type": "curve", "outline": {}, "path": "M 0 0 L 0 4"})"));
+        Select(selected);
+        window.Choose(4337, mode);
+        window.Press(4325);
+        EXPECT_THAT(Messages(), ElementsAre(message)) << mode << width;
+        EXPECT_EQ(PageShapes().size(), 2u + hairlines) << mode << width;
+    }
+}
+
 }  // namespace
 }  // namespace workbench

@@ -214,6 +214,46 @@ TEST_F(SelectSame, LeavesAloneWhatTheOperatorCannotSeeOrReach) {
                                                  "locked member", "secret"}));
 }
 
+// Hidden while its group or its frame was open: the hiding place sits inside them, and grouping what is
+// found must not pull the hidden shape out of it.
+TEST_F(SelectSame, GroupingLeavesHiddenShapesInTheirContainers) {
+    const auto hidden = [](double x, const char* name) {
+        return R"({"type": "rectangle", "x": )" + std::to_string(x) +
+               R"(, "y": 0, "width": 0.001, "height": 0.001, "name": "qzt_hide", "locked": true,
+                  "contents": [{"type": "rectangle", "x": )" +
+               std::to_string(x) + R"(, "y": 0, "width": 5, "height": 5, "name": ")" + name + R"("}]})";
+    };
+    OpenDocument(R"({"pages": [{"width": 100, "height": 100, "layers": [{"name": "图层 1", "shapes": [
+        {"type": "rectangle", "x": 0, "y": 0, "width": 5, "height": 5, "name": "ref"},
+        {"type": "rectangle", "x": 10, "y": 0, "width": 5, "height": 5, "name": "plain"},
+        {"type": "group", "name": "pair", "shapes": [
+            {"type": "rectangle", "x": 20, "y": 0, "width": 5, "height": 5, "name": "member"},)" +
+                 hidden(30, "hidden member") + R"(]},
+        {"type": "rectangle", "x": 40, "y": 0, "width": 20, "height": 20, "name": "frame", "fill":
+            "CMYK,USER,0,0,0,100,0", "contents": [)" +
+                 hidden(45, "hidden content") + R"(]}]}]}]})");
+    const auto where = [&] {
+        std::map<std::string, std::string> holder;
+        for (const ShapePtr& shape : PageShapes())
+            ForEachWithin(*shape, [&](Shape& s) {
+                for (const Shape* up = s.Parent(); up; up = up->Parent())
+                    holder[s.State().name] += up->State().name + "/";
+            });
+        return holder;
+    };
+    const auto before = where();
+    const ShapePtr reference = PageShapes().at(0);
+    window.Choose(kOperation, "群组对象");
+    EXPECT_THAT(Found(reference, {"填充"}), UnorderedElementsAreArray({"ref", "plain", "member"}));
+    const auto after = where();
+    for (const char* name : {"hidden member", "hidden content"}) EXPECT_EQ(after.at(name), before.at(name));
+    Command("全部显示");
+    Texts shown;
+    for (const ShapePtr& shape : PageShapes())
+        ForEachWithin(*shape, [&](Shape& s) { shown.push_back(s.State().name); });
+    EXPECT_THAT(shown, testing::IsSupersetOf({"hidden member", "hidden content"}));
+}
+
 TEST_F(SelectSame, DeletesFramesWithPicturesLikeAReferenceThatHoldsOne) {
     const auto frame = [&](double x, const char* name) {
         return Clip(Rectangle(x, 0, 20, 20, name, ""), {Rectangle(x, 0, 20, 20, "", kBlack)});
