@@ -165,14 +165,16 @@ Bounds PrintedBounds(const IVGShape& shape) {
     return printed;
 }
 
-IVGShapeRange ShapesOffPage(double reach) {
+IVGShapeRange ShapesOffPage(double reach, bool pickableOnly) {
     const Bounds paper = BoundsOf(ActivePage()).Grown(reach);
     const auto misses = [&](const Bounds& box) {
         return box.Right() <= paper.left || box.left >= paper.Right() || box.Top() <= paper.bottom ||
                box.bottom >= paper.Top();
     };
     IVGShapeRange outside = HostApp.CreateShapeRange();
-    for (const IVGShape& shape : ActivePage().get_Shapes().All()) {
+    const IVGPage page = ActivePage();
+    for (const IVGShape& shape : pickableOnly ? ShapesOnOpenLayers(page) : page.get_Shapes().All()) {
+        if (pickableOnly && shape.get_Locked()) continue;
         // Only a shape whose outline would reach over the edge needs its strokes looked at.
         if (shape.get_Type() != ShapeType::Guide && misses(shape.GetBoundingBox()) &&
             misses(PrintedBounds(shape)))

@@ -111,9 +111,9 @@ bool HasOwnColours(ShapeType type);
 // Where the shape puts ink: its bounds and, where it or a member of its group has an outline, half of that
 // outline's width around them.
 Bounds PrintedBounds(const IVGShape& shape);
-// The active page's top-level shapes that print nothing on it, whether locked or not. Those that lie within
-// `reach` of its edge count as on it.
-IVGShapeRange ShapesOffPage(double reach = 0);
+// The active page's top-level shapes that print nothing on it, whether locked or not, or with `pickableOnly`
+// only those that the operator could pick. Those that lie within `reach` of its edge count as on it.
+IVGShapeRange ShapesOffPage(double reach = 0, bool pickableOnly = false);
 
 // Goes back to the page that was active. After a failure the page where it happened stays in view.
 class [[nodiscard]] StartPage : Scope {

@@ -53,7 +53,10 @@ void MergeLayers() {
     if (last && !lastShown) ActivatePage(last);
 }
 
-void OffPageToDesktop() { ShapesOffPage().MoveToLayer(ActiveDocument().get_MasterPage().get_DesktopLayer()); }
+// What lies on a hidden or locked layer, or is locked itself, stays where the operator left it.
+void OffPageToDesktop() {
+    ShapesOffPage(0, true).MoveToLayer(ActiveDocument().get_MasterPage().get_DesktopLayer());
+}
 
 void DeleteSavedViews() {
     const IVGViews views = ActiveDocument().get_Views();

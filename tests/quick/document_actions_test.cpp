@@ -34,13 +34,21 @@ TEST_F(DocumentActions, QuickUndoAndRedoStepThroughTheHistory) {
     EXPECT_TRUE(shape->State().locked);
 }
 
+// Only those that the operator could pick: a locked shape and those on a hidden or locked layer stay.
 TEST_F(DocumentActions, OnlyShapesThatLieOffThePageGoToTheDesktop) {
     Rectangle(10, 10, 5, 5, "locked")->Set(&ShapeState::locked, true);
+    Rectangle(10, -50, 5, 5, "locked below")->Set(&ShapeState::locked, true);
     Rectangle(-4, 10, 5, 5, "reaching in");
     Rectangle(210, 10, 5, 5, "abutting");
     Rectangle(10, -50, 5, 5, "below");
+    for (const LayerState& closed :
+         {LayerState{.name = "hidden", .visible = false}, LayerState{.name = "fixed", .editable = false}}) {
+        Doc().ActivePage().AddLayer(closed);
+        Rectangle(10, -50, 5, 5, closed.name.c_str());
+    }
     brisel::OffPageToDesktop();
-    EXPECT_THAT(Names(PageShapes()), ElementsAre("locked", "reaching in"));
+    EXPECT_THAT(Names(PageShapes()),
+                testing::UnorderedElementsAre("locked", "locked below", "reaching in", "hidden", "fixed"));
     EXPECT_THAT(Names(Doc().SpecialLayer(LayerKind::Desktop).shapes.Items()),
                 ElementsAre("abutting", "below"));
 }
