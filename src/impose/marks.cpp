@@ -48,13 +48,14 @@ void PlaceCropMarks(const CropMarkOptions& options) {
     if (!Attempt([&] { MarkSelection(options); })) ShowMessage(L"MK发生错误", L"出错了", Icon::Error);
 }
 
-void PlaceSheetMarks(std::span<const Bounds> pieces, double bleed, const std::wstring& pageName) {
+void PlaceSheetMarks(std::span<const Bounds> pieces, double bleed, const std::wstring& documentName,
+                     const std::wstring& pageName) {
     const Bounds layout = EnclosingBox(pieces);
     std::vector<Bounds> trimmed;
     for (const Bounds& piece : pieces) trimmed.push_back(piece.Grown(-bleed));
 
     MarkStyle style{
-        .bleed = bleed, .annotation = DocumentName() + kAnnotationSpace + pageName, .annotationInBar = false};
+        .bleed = bleed, .annotation = documentName + kAnnotationSpace + pageName, .annotationInBar = false};
     // The bleed already keeps the marks off the finished piece.
     if (bleed > 0) style.offset = 0;
     const IVGPage sheet = ActivePage();
