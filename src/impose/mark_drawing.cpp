@@ -40,10 +40,12 @@ private:
     int InkCount() const { return int(std::ranges::count(style_.inks, true)); }
 
     // Registration colour prints on every plate.
-    void AddStroked(const IVGShape& shape) const {
-        const IVGOutline outline = shape.get_Outline();
+    void Stroke(const IVGOutline& outline) const {
         outline.put_Width(style_.lineWidth);
         outline.get_Color().SetRegistration();
+    }
+    void AddStroked(const IVGShape& shape) const {
+        Stroke(shape.get_Outline());
         marks_.Add(shape);
     }
 
@@ -57,7 +59,16 @@ private:
     void DrawCropMark(MarkPosition position) const {
         const Point from = position.Outside(layout_, style_.offset);
         const Point to = position.Outside(layout_, style_.offset + style_.length);
-        AddStroked(layer_.CreateLineSegment(from.x, from.y, to.x, to.y));
+        const IVGShape line = layer_.CreateLineSegment(from.x, from.y, to.x, to.y);
+        // Every line is styled alike: the first one's outline serves for the rest.
+        const IVGOutline outline = line.get_Outline();
+        if (lineOutline_) {
+            outline.CopyFrom(*lineOutline_);
+        } else {
+            Stroke(outline);
+            lineOutline_ = outline;
+        }
+        marks_.Add(line);
     }
 
     Bounds LineBox(MarkPosition position) const {
@@ -344,6 +355,7 @@ private:
     std::vector<Bounds> taken_;
     // The boxes of the texts, patches and wedges placed so far.
     mutable std::vector<Bounds> printed_;
+    mutable std::optional<IVGOutline> lineOutline_;
 };
 
 }  // namespace
