@@ -133,9 +133,9 @@ public:
         }
     }
 
-    void Finish(const std::wstring& name, const std::wstring& documentName) const {
+    void Finish(const std::wstring& name, const std::wstring& documentName, PatchStock& stock) const {
         page_.put_Name(name);
-        if (options_.marks) PlaceSheetMarks(marked_, options_.bleed, documentName, name);
+        if (options_.marks) PlaceSheetMarks(marked_, options_.bleed, documentName, name, stock);
     }
 
 private:
@@ -171,18 +171,18 @@ private:
 };
 
 void ImposeSheet(int number, int pageNumber, std::span<const TwoSidedPiece> pieces, const PressSheet& sheet,
-                 const AutoImpositionOptions& options, const std::wstring& documentName) {
+                 const AutoImpositionOptions& options, const std::wstring& documentName, PatchStock& stock) {
     const std::wstring name = kSheetNameStart + IntToString(number) + L"版";
     SheetPage first(PageAt(pageNumber), options);
     first.AddFaces(pieces, sheet);
     if (!options.back.ownPage) {
         first.AddBacks(pieces, sheet);
-        return first.Finish(name, documentName);
+        return first.Finish(name, documentName, stock);
     }
-    first.Finish(name + L"面", documentName);
+    first.Finish(name + L"面", documentName, stock);
     SheetPage second(PageAt(pageNumber + 1), options);
     second.AddBacks(pieces, sheet);
-    second.Finish(name + L"底", documentName);
+    second.Finish(name + L"底", documentName, stock);
 }
 
 }  // namespace
@@ -210,9 +210,13 @@ bool AutoImposition(const AutoImpositionOptions& options) {
 
     std::vector<TwoSidedPiece> pieces = GroupPages(pageCount, copies, options.oddEven, pieceSize);
     const std::wstring documentName = options.marks ? DocumentName() : L"";
-    for (int i = 0; i < sheets; ++i)
-        ImposeSheet(i + 1, pageCount + 1 + i * pagesPerSheet,
-                    std::span(pieces).subspan(i * perSheet, perSheet), sheet, options, documentName);
+    {
+        PatchStock stock;
+        for (int i = 0; i < sheets; ++i)
+            ImposeSheet(i + 1, pageCount + 1 + i * pagesPerSheet,
+                        std::span(pieces).subspan(i * perSheet, perSheet), sheet, options, documentName,
+                        stock);
+    }
 
     RemoveBlankPages();
     MergeLayers();

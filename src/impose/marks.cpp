@@ -49,7 +49,7 @@ void PlaceCropMarks(const CropMarkOptions& options) {
 }
 
 void PlaceSheetMarks(std::span<const Bounds> pieces, double bleed, const std::wstring& documentName,
-                     const std::wstring& pageName) {
+                     const std::wstring& pageName, PatchStock& stock) {
     const Bounds layout = EnclosingBox(pieces);
     std::vector<Bounds> trimmed;
     for (const Bounds& piece : pieces) trimmed.push_back(piece.Grown(-bleed));
@@ -60,7 +60,7 @@ void PlaceSheetMarks(std::span<const Bounds> pieces, double bleed, const std::ws
     if (bleed > 0) style.offset = 0;
     const IVGPage sheet = ActivePage();
     style.paper = Bounds{sheet.get_Left(), sheet.get_Bottom(), sheet.get_Width(), sheet.get_Height()};
-    DrawMarks(layout, MarkPositions(layout, trimmed, MarkedEdges::All, 0), style).Group();
+    DrawMarks(layout, MarkPositions(layout, trimmed, MarkedEdges::All, 0), style, &stock).Group();
 }
 
 }  // namespace brisel
