@@ -37,7 +37,8 @@ Bounds GroundOf(const IVGShapes& shapes) { return shapes.get_Item(shapes.get_Cou
 
 PageArtwork GroupPage(const IVGPage& page, const std::wstring& name, const Bounds& pieceSize) {
     constexpr double kSameSize = 0.01;
-    ActivatePage(page);
+    // Only sizes and the distance between two middles are measured here, which the origin leaves alone: the
+    // page need not be shown.
     const IVGShapes shapes = page.get_Shapes();
     const Bounds ground = GroundOf(shapes);
     const IVGShape group = shapes.All().Group();
@@ -89,11 +90,12 @@ int SheetCount(const AutoImpositionOptions& options, const std::vector<int>& cop
 std::vector<TwoSidedPiece> GroupPages(int pageCount, const std::vector<int>& copies, bool oddEven,
                                       const Bounds& pieceSize) {
     std::vector<PageArtwork> faces, backs;
+    const IVGPages pages = ActiveDocument().get_Pages();
     for (int number = 1; number <= pageCount; ++number) {
         const bool face = IsFacePage(number, pageCount, oddEven);
         std::vector<PageArtwork>& side = face ? faces : backs;
         const std::wstring name = (face ? L"Auto_Sf" : L"Auto_Sb") + std::to_wstring(side.size() + 1);
-        side.push_back(GroupPage(PageAt(number), name, pieceSize));
+        side.push_back(GroupPage(pages.get_Item(number), name, pieceSize));
     }
     backs.resize(faces.size());
     std::vector<TwoSidedPiece> pieces;
