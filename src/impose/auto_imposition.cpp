@@ -33,16 +33,15 @@ struct TwoSidedPiece {
 Point Middle(const Bounds& box) { return {box.left + box.width / 2, box.bottom + box.height / 2}; }
 
 // The shape at the very back, whose size on the first page is that of every piece.
-Bounds GroundOf(const IVGPage& page) {
-    const IVGShapes shapes = page.get_Shapes();
-    return shapes.get_Item(shapes.get_Count()).GetBoundingBox();
-}
+Bounds GroundOf(const IVGShapes& shapes) { return shapes.get_Item(shapes.get_Count()).GetBoundingBox(); }
 
 PageArtwork GroupPage(const IVGPage& page, const std::wstring& name, const Bounds& pieceSize) {
     constexpr double kSameSize = 0.01;
-    ActivatePage(page);
-    const Bounds ground = GroundOf(page);
-    const IVGShape group = page.get_Shapes().All().Group();
+    // Only sizes and the distance between two middles are measured here, which the origin leaves alone: the
+    // page need not be shown.
+    const IVGShapes shapes = page.get_Shapes();
+    const Bounds ground = GroundOf(shapes);
+    const IVGShape group = shapes.All().Group();
     group.put_Name(name);
     const Bounds all = group.GetBoundingBox();
     const bool groundIsPiece = std::abs(ground.width - pieceSize.width) < kSameSize &&
@@ -91,11 +90,12 @@ int SheetCount(const AutoImpositionOptions& options, const std::vector<int>& cop
 std::vector<TwoSidedPiece> GroupPages(int pageCount, const std::vector<int>& copies, bool oddEven,
                                       const Bounds& pieceSize) {
     std::vector<PageArtwork> faces, backs;
+    const IVGPages pages = ActiveDocument().get_Pages();
     for (int number = 1; number <= pageCount; ++number) {
         const bool face = IsFacePage(number, pageCount, oddEven);
         std::vector<PageArtwork>& side = face ? faces : backs;
         const std::wstring name = (face ? L"Auto_Sf" : L"Auto_Sb") + std::to_wstring(side.size() + 1);
-        side.push_back(GroupPage(PageAt(number), name, pieceSize));
+        side.push_back(GroupPage(pages.get_Item(number), name, pieceSize));
     }
     backs.resize(faces.size());
     std::vector<TwoSidedPiece> pieces;
@@ -135,9 +135,9 @@ public:
         }
     }
 
-    void Finish(const std::wstring& name) const {
+    void Finish(const std::wstring& name, const std::wstring& documentName, PatchStock& stock) const {
         page_.put_Name(name);
-        if (options_.marks) PlaceSheetMarks(marked_, options_.bleed, name);
+        if (options_.marks) PlaceSheetMarks(marked_, options_.bleed, documentName, name, stock);
     }
 
 private:
@@ -173,18 +173,18 @@ private:
 };
 
 void ImposeSheet(int number, int pageNumber, std::span<const TwoSidedPiece> pieces, const PressSheet& sheet,
-                 const AutoImpositionOptions& options) {
+                 const AutoImpositionOptions& options, const std::wstring& documentName, PatchStock& stock) {
     const std::wstring name = kSheetNameStart + IntToString(number) + L"版";
     SheetPage first(PageAt(pageNumber), options);
     first.AddFaces(pieces, sheet);
     if (!options.back.ownPage) {
         first.AddBacks(pieces, sheet);
-        return first.Finish(name);
+        return first.Finish(name, documentName, stock);
     }
-    first.Finish(name + L"面");
+    first.Finish(name + L"面", documentName, stock);
     SheetPage second(PageAt(pageNumber + 1), options);
     second.AddBacks(pieces, sheet);
-    second.Finish(name + L"底");
+    second.Finish(name + L"底", documentName, stock);
 }
 
 }  // namespace
@@ -201,7 +201,7 @@ bool AutoImposition(const AutoImpositionOptions& options) {
     const int sheets = SheetCount(options, copies);
     if (sheets == 0) return false;
 
-    const Bounds pieceSize = GroundOf(PageAt(1));
+    const Bounds pieceSize = GroundOf(PageAt(1).get_Shapes());
     const PressSheet sheet(pieceSize, options.grid, options.bleed, options.back);
     const int pagesPerSheet = options.back.ownPage ? 2 : 1, perSheet = int(options.grid.Pieces());
     // First, so that a sheet which the host cannot make costs the operator nothing.
@@ -211,9 +211,14 @@ bool AutoImposition(const AutoImpositionOptions& options) {
     ActiveDocument().get_MasterPage().RefreshPage();
 
     std::vector<TwoSidedPiece> pieces = GroupPages(pageCount, copies, options.oddEven, pieceSize);
-    for (int i = 0; i < sheets; ++i)
-        ImposeSheet(i + 1, pageCount + 1 + i * pagesPerSheet,
-                    std::span(pieces).subspan(i * perSheet, perSheet), sheet, options);
+    const std::wstring documentName = options.marks ? DocumentName() : L"";
+    {
+        PatchStock stock;
+        for (int i = 0; i < sheets; ++i)
+            ImposeSheet(i + 1, pageCount + 1 + i * pagesPerSheet,
+                        std::span(pieces).subspan(i * perSheet, perSheet), sheet, options, documentName,
+                        stock);
+    }
 
     RemoveBlankPages();
     MergeLayers();

@@ -6,8 +6,9 @@ namespace brisel {
 
 std::vector<int> BlankPageNumbers() {
     std::vector<int> numbers;
-    for (const IVGPage& page : ActiveDocument().get_Pages())
-        if (page.get_Shapes().get_Count() == 0) numbers.push_back(page.get_Index());
+    const IVGPages pages = ActiveDocument().get_Pages();
+    for (int number = 1, count = pages.get_Count(); number <= count; ++number)
+        if (pages.get_Item(number).get_Shapes().get_Count() == 0) numbers.push_back(number);
     return numbers;
 }
 

@@ -18,9 +18,12 @@ constexpr double kMarkClearance = 0.5;
 // What a step wedge takes of an edge, with the space after it.
 constexpr double kWedgeRoom = 55;
 
+}  // namespace
+
 class MarkDrawing {
 public:
-    MarkDrawing(const Bounds& layout, const MarkStyle& style) : layout_(layout), style_(style) {}
+    MarkDrawing(const Bounds& layout, const MarkStyle& style, PatchStock* stock)
+        : layout_(layout), style_(style), stock_(stock) {}
 
     // The lines and crosses are planned first, so that nothing printed beside them lands on one.
     IVGShapeRange Draw(std::span<const MarkPosition> positions) {
@@ -40,10 +43,12 @@ private:
     int InkCount() const { return int(std::ranges::count(style_.inks, true)); }
 
     // Registration colour prints on every plate.
-    void AddStroked(const IVGShape& shape) const {
-        const IVGOutline outline = shape.get_Outline();
+    void Stroke(const IVGOutline& outline) const {
         outline.put_Width(style_.lineWidth);
         outline.get_Color().SetRegistration();
+    }
+    void AddStroked(const IVGShape& shape) const {
+        Stroke(shape.get_Outline());
         marks_.Add(shape);
     }
 
@@ -57,7 +62,16 @@ private:
     void DrawCropMark(MarkPosition position) const {
         const Point from = position.Outside(layout_, style_.offset);
         const Point to = position.Outside(layout_, style_.offset + style_.length);
-        AddStroked(layer_.CreateLineSegment(from.x, from.y, to.x, to.y));
+        const IVGShape line = layer_.CreateLineSegment(from.x, from.y, to.x, to.y);
+        // Every line is styled alike: the first one's outline serves for the rest.
+        const IVGOutline outline = line.get_Outline();
+        if (lineOutline_) {
+            outline.CopyFrom(*lineOutline_);
+        } else {
+            Stroke(outline);
+            lineOutline_ = outline;
+        }
+        marks_.Add(line);
     }
 
     Bounds LineBox(MarkPosition position) const {
@@ -259,16 +273,23 @@ private:
 
     // The patches and the annotation in a row, at the origin.
     Bar CreateBar() const {
-        const IVGShapeRange patches = HostApp.CreateShapeRange();
         double end = style_.wedges && InkCount() > 0 ? kWedgeRoom : 0;
+        const bool stocked = stock_ && stock_->patches_;
+        const IVGShapeRange patches = stocked ? stock_->patches_->Duplicate() : HostApp.CreateShapeRange();
+        if (stocked) patches.MoveToLayer(layer_);
+        bool made = false;
         for (const PatchInk ink : kPatchInks) {
             if (style_.wedges || !style_.inks[int(ink)]) continue;
-            const IVGShape patch = ColourPatch(ink);
-            patch.SetSize(ScaledWidth(kPatchWidth), style_.length);
-            PutTopLeftAt(patch, {end, kPatchHeight});
-            patches.Add(patch);
+            if (!stocked) {
+                const IVGShape patch = ColourPatch(ink);
+                patch.SetSize(ScaledWidth(kPatchWidth), style_.length);
+                PutTopLeftAt(patch, {end, kPatchHeight});
+                patches.Add(patch);
+                made = true;
+            }
             end += ScaledWidth(kPatchWidth);
         }
+        if (stock_ && made) stock_->patches_ = patches.Duplicate();
         const double space = style_.offset == 0 ? 2 : std::trunc(style_.offset);
         return {patches, CreateLabel({end + space + style_.bleed, 0.5}, style_.annotation)};
     }
@@ -344,13 +365,13 @@ private:
     std::vector<Bounds> taken_;
     // The boxes of the texts, patches and wedges placed so far.
     mutable std::vector<Bounds> printed_;
+    mutable std::optional<IVGOutline> lineOutline_;
+    PatchStock* const stock_;
 };
 
-}  // namespace
-
-IVGShapeRange DrawMarks(const Bounds& layout, std::span<const MarkPosition> positions,
-                        const MarkStyle& style) {
-    return MarkDrawing(layout, style).Draw(positions);
+IVGShapeRange DrawMarks(const Bounds& layout, std::span<const MarkPosition> positions, const MarkStyle& style,
+                        PatchStock* stock) {
+    return MarkDrawing(layout, style, stock).Draw(positions);
 }
 
 }  // namespace brisel

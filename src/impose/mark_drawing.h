@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/attempt.h"
 #include "host/application.h"
 #include "impose/mark_positions.h"
 
@@ -36,8 +37,25 @@ struct MarkStyle {
     std::optional<Bounds> paper;
 };
 
+// The colour patches of a bar, kept at the origin to be copied for the next one of the same style, which
+// costs the host far fewer calls than making them anew. They are deleted with it.
+class PatchStock : Scope {
+public:
+    PatchStock() = default;
+    ~PatchStock() {
+        Insist([this] {
+            if (patches_) patches_->Delete();
+        });
+    }
+
+private:
+    friend class MarkDrawing;
+    std::optional<IVGShapeRange> patches_;
+};
+
 // A crop mark at each position and at the corners, and whatever else the style asks for. Returns it all.
-IVGShapeRange DrawMarks(const Bounds& layout, std::span<const MarkPosition> positions,
-                        const MarkStyle& style);
+// With a stock, the patches come from it where it has them, and are left in it where it has none.
+IVGShapeRange DrawMarks(const Bounds& layout, std::span<const MarkPosition> positions, const MarkStyle& style,
+                        PatchStock* stock = nullptr);
 
 }  // namespace brisel

@@ -48,18 +48,19 @@ void PlaceCropMarks(const CropMarkOptions& options) {
     if (!Attempt([&] { MarkSelection(options); })) ShowMessage(L"MK发生错误", L"出错了", Icon::Error);
 }
 
-void PlaceSheetMarks(std::span<const Bounds> pieces, double bleed, const std::wstring& pageName) {
+void PlaceSheetMarks(std::span<const Bounds> pieces, double bleed, const std::wstring& documentName,
+                     const std::wstring& pageName, PatchStock& stock) {
     const Bounds layout = EnclosingBox(pieces);
     std::vector<Bounds> trimmed;
     for (const Bounds& piece : pieces) trimmed.push_back(piece.Grown(-bleed));
 
     MarkStyle style{
-        .bleed = bleed, .annotation = DocumentName() + kAnnotationSpace + pageName, .annotationInBar = false};
+        .bleed = bleed, .annotation = documentName + kAnnotationSpace + pageName, .annotationInBar = false};
     // The bleed already keeps the marks off the finished piece.
     if (bleed > 0) style.offset = 0;
     const IVGPage sheet = ActivePage();
     style.paper = Bounds{sheet.get_Left(), sheet.get_Bottom(), sheet.get_Width(), sheet.get_Height()};
-    DrawMarks(layout, MarkPositions(layout, trimmed, MarkedEdges::All, 0), style).Group();
+    DrawMarks(layout, MarkPositions(layout, trimmed, MarkedEdges::All, 0), style, &stock).Group();
 }
 
 }  // namespace brisel

@@ -18,6 +18,9 @@ struct CropMarkOptions {
 void PlaceCropMarks(const CropMarkOptions& options);
 
 // Around pieces on the active page, given with their bleed. Between the corners only the cuts are marked.
-void PlaceSheetMarks(std::span<const Bounds> pieces, double bleed, const std::wstring& pageName);
+// The annotation names the document, as `DocumentName` gives it, and the sheet. The sheets of one run share
+// a stock of patches.
+void PlaceSheetMarks(std::span<const Bounds> pieces, double bleed, const std::wstring& documentName,
+                     const std::wstring& pageName, PatchStock& stock);
 
 }  // namespace brisel
