@@ -1,6 +1,8 @@
 // The vector bevel: hatch lines step aside where they cross an outline, which then stands out as if embossed.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -40,7 +42,8 @@ public:
         for (const auto& [offset, at] : crossings) {
             AddNode(offset);
             Remember(at, kOnOutline, PointPlace::OnOutline);
-            if (!Grazes(at)) AddSlopeNodes(offset, span);
+            const Point tried = line_.GetPointAt(std::clamp(offset + ShortSlope(), 0.0, length_));
+            if (!Grazes(at, tried)) AddSlopeNodes(offset, span, tried);
         }
     }
 
@@ -94,10 +97,16 @@ private:
                (place == PointPlace::OnOutline && Classify(point, 0.01) == PointPlace::OnOutline);
     }
 
-    bool Grazes(Point crossing) {
-        constexpr Point kAround[] = {{-0.1, -0.1}, {-0.1, 0}, {0, -0.1}, {-0.1, 0.1},
-                                     {0.1, 0.1},   {0.1, 0},  {0, 0.1},  {0.1, -0.1}};
-        return std::ranges::none_of(kAround, [&](Point step) {
+    // The line only grazes the outline where no point around the crossing lies inside. The points along the
+    // line towards the inside, as the short slope found it, are asked first: the inside is most often there.
+    bool Grazes(Point crossing, Point tried) {
+        std::array<Point, 8> around = {
+            {{-0.1, -0.1}, {-0.1, 0}, {0, -0.1}, {-0.1, 0.1}, {0.1, 0.1}, {0.1, 0}, {0, 0.1}, {0.1, -0.1}}};
+        const Point inwards = Inside(tried) ? Point{tried.x - crossing.x, tried.y - crossing.y}
+                                            : Point{crossing.x - tried.x, crossing.y - tried.y};
+        std::ranges::sort(around, std::greater{},
+                          [&](Point step) { return step.x * inwards.x + step.y * inwards.y; });
+        return std::ranges::none_of(around, [&](Point step) {
             return Classify({crossing.x + step.x, crossing.y + step.y}, 0.01) == PointPlace::Inside;
         });
     }
@@ -108,11 +117,13 @@ private:
     }
 
     // The short slope is tried first; where it falls on the wrong side of the outline, the long one is added.
-    void AddSlopeNodes(double offset, double span) {
-        const double direction = options_.inner == options_.left ? -1 : 1;
-        const double triedOffset = offset + direction * options_.shortSlope;
-        AddNode(triedOffset);
-        const Point tried = line_.GetPointAt(std::clamp(triedOffset, 0.0, length_));
+    // The short slope runs back along the line for an inner bevel to the left and an outer one to the right.
+    double ShortSlope() const { return Direction() * options_.shortSlope; }
+    double Direction() const { return options_.inner == options_.left ? -1 : 1; }
+
+    void AddSlopeNodes(double offset, double span, Point tried) {
+        const double direction = Direction();
+        AddNode(offset + ShortSlope());
         const bool needsLong = options_.inner ? (options_.left ? Outside(tried) : !Inside(tried))
                                               : !options_.left || InsideOrOn(tried);
         if (needsLong) AddNode(offset - direction * options_.longSlope);
@@ -150,8 +161,8 @@ void MakeBevel(const BevelOptions& options) {
     for (const IVGSubPath& contour : outline.get_SubPaths()) contours.push_back(contour);
 
     for (const IVGShape& hatch : selection.get_Item(1).get_Shapes()) {
-        const Point shift =
-            hatch.get_Width() > hatch.get_Height() ? Point{0, options.shift} : Point{options.shift, 0};
+        const Bounds box = hatch.GetBoundingBox();
+        const Point shift = box.width > box.height ? Point{0, options.shift} : Point{options.shift, 0};
         Bevel bevel(hatch.get_Curve(), outline, options);
         for (const IVGSubPath& contour : contours) bevel.AddNodesAtCrossings(contour);
         bevel.ShiftInside(shift);
