@@ -1,5 +1,11 @@
 // The vector bevel: hatch lines step aside where they cross an outline, which then stands out as if embossed.
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "arrange/arrange.h"
 #include "core/frame.h"
@@ -20,26 +26,28 @@ struct BevelOptions {
 // Bevels one hatch line against the relief's outline.
 class Bevel {
 public:
-    Bevel(const IVGShape& hatch, const IVGCurve& outline, const BevelOptions& options)
+    Bevel(const IVGCurve& hatch, const IVGCurve& outline, const BevelOptions& options)
         : outline_(outline),
           options_(options),
-          line_(hatch.get_Curve().get_SubPaths().get_Item(1)),
-          length_(hatch.get_Curve().get_Length()) {}
+          line_(hatch.get_SubPaths().get_Item(1)),
+          length_(hatch.get_Length()) {}
 
-    void AddNodesAtCrossings(const IVGSubPath& contour) const {
-        const IVGCrossPoints crossings = line_.GetCrossPoints(contour);
-        const int count = crossings.get_Count();
-        if (count == 0) return;
-        const double span =
-            std::abs(crossings.get_Item(count).get_Offset() - crossings.get_Item(1).get_Offset());
-        for (const IVGCrossPoint& crossing : crossings) {
-            const double offset = crossing.get_Offset();
+    void AddNodesAtCrossings(const IVGSubPath& contour) {
+        std::vector<std::pair<double, Point>> crossings;
+        for (const IVGCrossPoint& crossing : line_.GetCrossPoints(contour))
+            crossings.push_back(
+                {crossing.get_Offset(), {crossing.get_PositionX(), crossing.get_PositionY()}});
+        if (crossings.empty()) return;
+        const double span = std::abs(crossings.back().first - crossings.front().first);
+        for (const auto& [offset, at] : crossings) {
             AddNode(offset);
-            if (!Grazes({crossing.get_PositionX(), crossing.get_PositionY()})) AddSlopeNodes(offset, span);
+            Remember(at, kOnOutline, PointPlace::OnOutline);
+            const Point tried = line_.GetPointAt(std::clamp(offset + ShortSlope(), 0.0, length_));
+            if (!Grazes(at, tried)) AddSlopeNodes(offset, span, tried);
         }
     }
 
-    void ShiftInside(Point shift) const {
+    void ShiftInside(Point shift) {
         for (const IVGNode& node : line_.get_Nodes()) {
             const Point at = node.GetPosition();
             if (options_.inner ? Inside(at) : InsideOrOn(at)) node.Move(shift.x, shift.y);
@@ -47,31 +55,75 @@ public:
     }
 
 private:
-    bool Inside(Point point) const { return outline_.ClassifyPoint(point, 0.02) == PointPlace::Inside; }
-    bool Outside(Point point) const { return outline_.ClassifyPoint(point, 0.02) == PointPlace::Outside; }
-    bool InsideOrOn(Point point) const {
-        return Inside(point) || outline_.ClassifyPoint(point, 0.01) == PointPlace::OnOutline;
+    // Stands for every tolerance: a point where the line crosses the outline lies on it.
+    static constexpr double kOnOutline = -1;
+    // Nearer than this, two points are the same place on the line.
+    static constexpr double kSamePlace = 1e-6;
+
+    struct Placed {
+        Point at;
+        double tolerance;
+        PointPlace place;
+    };
+
+    // The outline stays as it is while a line is bevelled, so a place is asked of the host once: a node added
+    // where a slope was tried, or where the line crosses the outline, is not asked about again.
+    PointPlace Classify(Point point, double tolerance) {
+        const auto [cellX, cellY] = Cell(point);
+        for (long long x = cellX - 1; x <= cellX + 1; ++x)
+            for (long long y = cellY - 1; y <= cellY + 1; ++y)
+                if (const auto found = placed_.find({x, y}); found != placed_.end())
+                    for (const Placed& known : found->second)
+                        if ((known.tolerance == tolerance || known.tolerance == kOnOutline) &&
+                            std::hypot(known.at.x - point.x, known.at.y - point.y) <= kSamePlace)
+                            return known.place;
+        const PointPlace place = outline_.ClassifyPoint(point, tolerance);
+        Remember(point, tolerance, place);
+        return place;
+    }
+    void Remember(Point point, double tolerance, PointPlace place) {
+        placed_[Cell(point)].push_back({point, tolerance, place});
+    }
+    static std::pair<long long, long long> Cell(Point point) {
+        return {std::llround(point.x / kSamePlace), std::llround(point.y / kSamePlace)};
     }
 
-    bool Grazes(Point crossing) const {
-        constexpr Point kAround[] = {{-0.1, -0.1}, {-0.1, 0}, {0, -0.1}, {-0.1, 0.1},
-                                     {0.1, 0.1},   {0.1, 0},  {0, 0.1},  {0.1, -0.1}};
-        return std::ranges::none_of(kAround, [&](Point step) {
-            return outline_.ClassifyPoint({crossing.x + step.x, crossing.y + step.y}, 0.01) ==
-                   PointPlace::Inside;
+    bool Inside(Point point) { return Classify(point, 0.02) == PointPlace::Inside; }
+    bool Outside(Point point) { return Classify(point, 0.02) == PointPlace::Outside; }
+    // Outside the wider tolerance is also off the outline at the narrower one.
+    bool InsideOrOn(Point point) {
+        const PointPlace place = Classify(point, 0.02);
+        return place == PointPlace::Inside ||
+               (place == PointPlace::OnOutline && Classify(point, 0.01) == PointPlace::OnOutline);
+    }
+
+    // The line only grazes the outline where no point around the crossing lies inside. The points along the
+    // line towards the inside, as the short slope found it, are asked first: the inside is most often there.
+    bool Grazes(Point crossing, Point tried) {
+        std::array<Point, 8> around = {
+            {{-0.1, -0.1}, {-0.1, 0}, {0, -0.1}, {-0.1, 0.1}, {0.1, 0.1}, {0.1, 0}, {0, 0.1}, {0.1, -0.1}}};
+        const Point inwards = Inside(tried) ? Point{tried.x - crossing.x, tried.y - crossing.y}
+                                            : Point{crossing.x - tried.x, crossing.y - tried.y};
+        std::ranges::sort(around, std::greater{},
+                          [&](Point step) { return step.x * inwards.x + step.y * inwards.y; });
+        return std::ranges::none_of(around, [&](Point step) {
+            return Classify({crossing.x + step.x, crossing.y + step.y}, 0.01) == PointPlace::Inside;
         });
     }
 
-    // A slope that would run past the line's end stops there. Returns where the node is.
-    Point AddNode(double offset) const {
+    // A slope that would run past the line's end stops there.
+    void AddNode(double offset) const {
         if (offset > 0 && offset < length_) line_.AddNodeAt(offset);
-        return line_.GetPointAt(std::clamp(offset, 0.0, length_));
     }
 
     // The short slope is tried first; where it falls on the wrong side of the outline, the long one is added.
-    void AddSlopeNodes(double offset, double span) const {
-        const double direction = options_.inner == options_.left ? -1 : 1;
-        const Point tried = AddNode(offset + direction * options_.shortSlope);
+    // The short slope runs back along the line for an inner bevel to the left and an outer one to the right.
+    double ShortSlope() const { return Direction() * options_.shortSlope; }
+    double Direction() const { return options_.inner == options_.left ? -1 : 1; }
+
+    void AddSlopeNodes(double offset, double span, Point tried) {
+        const double direction = Direction();
+        AddNode(offset + ShortSlope());
         const bool needsLong = options_.inner ? (options_.left ? Outside(tried) : !Inside(tried))
                                               : !options_.left || InsideOrOn(tried);
         if (needsLong) AddNode(offset - direction * options_.longSlope);
@@ -87,6 +139,7 @@ private:
     const BevelOptions& options_;
     IVGSubPath line_;
     double length_;
+    std::map<std::pair<long long, long long>, std::vector<Placed>> placed_;
 };
 
 bool IsGroupOfLines(const IVGShape& shape) {
@@ -104,12 +157,14 @@ void MakeBevel(const BevelOptions& options) {
     IVGShape relief = selection.get_Item(2);
     if (relief.get_Type() == ShapeType::Group) relief = relief.UngroupAllToRange().Combine();
     const IVGCurve outline = relief.get_Curve();
+    std::vector<IVGSubPath> contours;
+    for (const IVGSubPath& contour : outline.get_SubPaths()) contours.push_back(contour);
 
     for (const IVGShape& hatch : selection.get_Item(1).get_Shapes()) {
-        const Point shift =
-            hatch.get_Width() > hatch.get_Height() ? Point{0, options.shift} : Point{options.shift, 0};
-        const Bevel bevel(hatch, outline, options);
-        for (const IVGSubPath& contour : outline.get_SubPaths()) bevel.AddNodesAtCrossings(contour);
+        const Bounds box = hatch.GetBoundingBox();
+        const Point shift = box.width > box.height ? Point{0, options.shift} : Point{options.shift, 0};
+        Bevel bevel(hatch.get_Curve(), outline, options);
+        for (const IVGSubPath& contour : contours) bevel.AddNodesAtCrossings(contour);
         bevel.ShiftInside(shift);
     }
     relief.Delete();
