@@ -87,9 +87,7 @@ void MoveOntoPage(const IVGShapeRange& artwork, const IVGPage& from, const IVGLa
 }
 
 void SizePageTo(const IVGPage& page, const IVGShape& shape) {
-    // A straight line has no thickness, and a page must have one.
-    const auto side = [](double length) { return length < 0.001 ? 1 : length; };
-    SizePage(page, side(shape.get_Width()), side(shape.get_Height()));
+    SizePage(page, PageSide(shape.get_Width()), PageSide(shape.get_Height()));
 }
 
 void CentreOnPage(const IVGPage& page, const IVGShape& shape) {
@@ -166,13 +164,17 @@ Bounds PrintedBounds(const IVGShape& shape) {
 }
 
 IVGShapeRange ShapesOffPage(double reach) {
-    const Bounds paper = BoundsOf(ActivePage()).Grown(reach);
+    const IVGPage page = ActivePage();
+    return ShapesOffPage(page.get_Shapes().All(), BoundsOf(page).Grown(reach));
+}
+
+IVGShapeRange ShapesOffPage(const IVGShapeRange& shapes, const Bounds& paper) {
     const auto misses = [&](const Bounds& box) {
         return box.Right() <= paper.left || box.left >= paper.Right() || box.Top() <= paper.bottom ||
                box.bottom >= paper.Top();
     };
     IVGShapeRange outside = HostApp.CreateShapeRange();
-    for (const IVGShape& shape : ActivePage().get_Shapes().All()) {
+    for (const IVGShape& shape : shapes) {
         // Only a shape whose outline would reach over the edge needs its strokes looked at.
         if (shape.get_Type() != ShapeType::Guide && misses(shape.GetBoundingBox()) &&
             misses(PrintedBounds(shape)))

@@ -95,6 +95,8 @@ void MoveOntoPage(const IVGShapeRange& artwork, const IVGPage& from, const IVGLa
 
 // Selects the unlocked shapes that reach into the active page, and returns them.
 IVGShapeRange SelectArtworkOnPage();
+// A straight line has no thickness, and a page must have one.
+inline double PageSide(double length) { return length < 0.001 ? 1 : length; }
 // To exactly the shape's size.
 void SizePageTo(const IVGPage& page, const IVGShape& shape);
 // Moves the shape to the middle of the page, which becomes the active one, and selects it.
@@ -114,6 +116,8 @@ Bounds PrintedBounds(const IVGShape& shape);
 // The active page's top-level shapes that print nothing on it, whether locked or not. Those that lie within
 // `reach` of its edge count as on it.
 IVGShapeRange ShapesOffPage(double reach = 0);
+// The same of a page's top-level shapes, already read, against the bounds of that page.
+IVGShapeRange ShapesOffPage(const IVGShapeRange& shapes, const Bounds& paper);
 
 // Goes back to the page that was active. After a failure the page where it happened stays in view.
 class [[nodiscard]] StartPage : Scope {

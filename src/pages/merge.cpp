@@ -27,11 +27,13 @@ struct PageContent {
 
 std::vector<PageContent> ReadPages() {
     std::vector<PageContent> pages;
-    ForEachPage([&] {
-        const IVGPage page = ActivePage();
-        pages.push_back({page.get_Shapes().All(), ShapesOffPage(), {page.get_Width(), page.get_Height()}});
+    // Every page's bounds and shapes are measured from the same origin, so none needs showing.
+    for (const IVGPage& page : ActiveDocument().get_Pages()) {
+        const Bounds paper = BoundsOf(page);
+        const IVGShapeRange shapes = page.get_Shapes().All();
+        pages.push_back({shapes, ShapesOffPage(shapes, paper), {paper.width, paper.height}});
         pages.back().artwork.RemoveRange(pages.back().beside);
-    });
+    }
     return pages;
 }
 

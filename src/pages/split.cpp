@@ -88,12 +88,12 @@ void SpreadOutInPageOrder(const std::vector<Halves>& spreads) {
     const IVGPages pages = document.get_Pages();
     int number = 1;
     for (const Halves& spread : spreads) {
-        const IVGPage page = pages.get_Item(number);
-        ActivatePage(page);
+        // Centring measures from the page itself, not from the origin; the next page sets that.
+        pages.get_Item(number).Activate();
         spread.left.AlignToPageCenter(Align::Centre);
-        const IVGPage next = AddPageAfter(number);
-        SizePageTo(next, spread.right);
-        CentreOnPage(next, spread.right);
+        document.InsertPagesSized(1, false, number, PageSide(spread.right.get_Width()),
+                                  PageSide(spread.right.get_Height()));
+        CentreOnPage(pages.get_Item(number + 1), spread.right);
         number += 2;
     }
 }
