@@ -91,7 +91,12 @@ void SizePageTo(const IVGPage& page, const IVGShape& shape) {
 }
 
 void CentreOnPage(const IVGPage& page, const IVGShape& shape) {
-    ActivatePage(page);
+    CentreOnPageLeavingOrigin(page, shape);
+    ResetOriginOn(page);
+}
+
+void CentreOnPageLeavingOrigin(const IVGPage& page, const IVGShape& shape) {
+    page.Activate();
     shape.MoveToLayer(page.get_ActiveLayer());
     shape.Select();
     shape.AlignToPageCenter(Align::Centre);

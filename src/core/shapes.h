@@ -101,6 +101,8 @@ inline double PageSide(double length) { return length < 0.001 ? 1 : length; }
 void SizePageTo(const IVGPage& page, const IVGShape& shape);
 // Moves the shape to the middle of the page, which becomes the active one, and selects it.
 void CentreOnPage(const IVGPage& page, const IVGShape& shape);
+// The same, leaving the origin where it was, for a caller that measures nothing before it shows another page.
+void CentreOnPageLeavingOrigin(const IVGPage& page, const IVGShape& shape);
 // Makes `count` pages after the active one, and centres one of the objects on each, as far as they go. A
 // document's only page is itself the first of them.
 void SpreadOverPages(const IVGShapeRange& objects, int count, bool fitPages);
