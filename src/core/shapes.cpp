@@ -170,20 +170,20 @@ Bounds PrintedBounds(const IVGShape& shape) {
 
 IVGShapeRange ShapesOffPage(double reach) {
     const IVGPage page = ActivePage();
-    return ShapesOffPage(page.get_Shapes().All(), BoundsOf(page).Grown(reach));
+    return RangeOf(ShapesOffPage(page.get_Shapes().All(), BoundsOf(page).Grown(reach)));
 }
 
-IVGShapeRange ShapesOffPage(const IVGShapeRange& shapes, const Bounds& paper) {
+std::vector<IVGShape> ShapesOffPage(const IVGShapeRange& shapes, const Bounds& paper) {
     const auto misses = [&](const Bounds& box) {
         return box.Right() <= paper.left || box.left >= paper.Right() || box.Top() <= paper.bottom ||
                box.bottom >= paper.Top();
     };
-    IVGShapeRange outside = HostApp.CreateShapeRange();
+    std::vector<IVGShape> outside;
     for (const IVGShape& shape : shapes) {
         // Only a shape whose outline would reach over the edge needs its strokes looked at.
         if (shape.get_Type() != ShapeType::Guide && misses(shape.GetBoundingBox()) &&
             misses(PrintedBounds(shape)))
-            outside.Add(shape);
+            outside.push_back(shape);
     }
     return outside;
 }

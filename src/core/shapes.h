@@ -119,7 +119,7 @@ Bounds PrintedBounds(const IVGShape& shape);
 // `reach` of its edge count as on it.
 IVGShapeRange ShapesOffPage(double reach = 0);
 // The same of a page's top-level shapes, already read, against the bounds of that page.
-IVGShapeRange ShapesOffPage(const IVGShapeRange& shapes, const Bounds& paper);
+std::vector<IVGShape> ShapesOffPage(const IVGShapeRange& shapes, const Bounds& paper);
 
 // Goes back to the page that was active. After a failure the page where it happened stays in view.
 class [[nodiscard]] StartPage : Scope {
