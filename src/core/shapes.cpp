@@ -87,13 +87,16 @@ void MoveOntoPage(const IVGShapeRange& artwork, const IVGPage& from, const IVGLa
 }
 
 void SizePageTo(const IVGPage& page, const IVGShape& shape) {
-    // A straight line has no thickness, and a page must have one.
-    const auto side = [](double length) { return length < 0.001 ? 1 : length; };
-    SizePage(page, side(shape.get_Width()), side(shape.get_Height()));
+    SizePage(page, PageSide(shape.get_Width()), PageSide(shape.get_Height()));
 }
 
 void CentreOnPage(const IVGPage& page, const IVGShape& shape) {
-    ActivatePage(page);
+    CentreOnPageLeavingOrigin(page, shape);
+    ResetOriginOn(page);
+}
+
+void CentreOnPageLeavingOrigin(const IVGPage& page, const IVGShape& shape) {
+    page.Activate();
     shape.MoveToLayer(page.get_ActiveLayer());
     shape.Select();
     shape.AlignToPageCenter(Align::Centre);
@@ -166,19 +169,26 @@ Bounds PrintedBounds(const IVGShape& shape) {
 }
 
 IVGShapeRange ShapesOffPage(double reach, bool pickableOnly) {
-    const Bounds paper = BoundsOf(ActivePage()).Grown(reach);
+    const IVGPage page = ActivePage();
+    const Bounds paper = BoundsOf(page).Grown(reach);
+    if (!pickableOnly) return RangeOf(ShapesOffPage(page.get_Shapes().All(), paper));
+    const IVGShapeRange pickable = HostApp.CreateShapeRange();
+    for (const IVGShape& shape : ShapesOnOpenLayers(page))
+        if (!shape.get_Locked()) pickable.Add(shape);
+    return RangeOf(ShapesOffPage(pickable, paper));
+}
+
+std::vector<IVGShape> ShapesOffPage(const IVGShapeRange& shapes, const Bounds& paper) {
     const auto misses = [&](const Bounds& box) {
         return box.Right() <= paper.left || box.left >= paper.Right() || box.Top() <= paper.bottom ||
                box.bottom >= paper.Top();
     };
-    IVGShapeRange outside = HostApp.CreateShapeRange();
-    const IVGPage page = ActivePage();
-    for (const IVGShape& shape : pickableOnly ? ShapesOnOpenLayers(page) : page.get_Shapes().All()) {
-        if (pickableOnly && shape.get_Locked()) continue;
+    std::vector<IVGShape> outside;
+    for (const IVGShape& shape : shapes) {
         // Only a shape whose outline would reach over the edge needs its strokes looked at.
         if (shape.get_Type() != ShapeType::Guide && misses(shape.GetBoundingBox()) &&
             misses(PrintedBounds(shape)))
-            outside.Add(shape);
+            outside.push_back(shape);
     }
     return outside;
 }

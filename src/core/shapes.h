@@ -95,10 +95,14 @@ void MoveOntoPage(const IVGShapeRange& artwork, const IVGPage& from, const IVGLa
 
 // Selects the unlocked shapes that reach into the active page, and returns them.
 IVGShapeRange SelectArtworkOnPage();
+// A straight line has no thickness, and a page must have one.
+inline double PageSide(double length) { return length < 0.001 ? 1 : length; }
 // To exactly the shape's size.
 void SizePageTo(const IVGPage& page, const IVGShape& shape);
 // Moves the shape to the middle of the page, which becomes the active one, and selects it.
 void CentreOnPage(const IVGPage& page, const IVGShape& shape);
+// The same, leaving the origin where it was, for a caller that measures nothing before it shows another page.
+void CentreOnPageLeavingOrigin(const IVGPage& page, const IVGShape& shape);
 // Makes `count` pages after the active one, and centres one of the objects on each, as far as they go. A
 // document's only page is itself the first of them.
 void SpreadOverPages(const IVGShapeRange& objects, int count, bool fitPages);
@@ -114,6 +118,8 @@ Bounds PrintedBounds(const IVGShape& shape);
 // The active page's top-level shapes that print nothing on it, whether locked or not, or with `pickableOnly`
 // only those that the operator could pick. Those that lie within `reach` of its edge count as on it.
 IVGShapeRange ShapesOffPage(double reach = 0, bool pickableOnly = false);
+// The same of a page's top-level shapes, already read, against the bounds of that page.
+std::vector<IVGShape> ShapesOffPage(const IVGShapeRange& shapes, const Bounds& paper);
 
 // Goes back to the page that was active. After a failure the page where it happened stays in view.
 class [[nodiscard]] StartPage : Scope {

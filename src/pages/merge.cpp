@@ -17,21 +17,31 @@ struct Size {
 
 // What a page held before the merge. An empty page still takes its slot.
 struct PageContent {
-    bool Blank() const { return artwork.get_Count() == 0; }
+    bool Blank() const { return artworkCount == 0; }
     Size ArtworkSize() const { return Blank() ? paper : Size{artwork.get_Width(), artwork.get_Height()}; }
 
-    // What reaches into the page, and what lies beside it.
+    // What reaches into the page, and what lies beside it: a range only where it holds anything.
     IVGShapeRange artwork, beside;
+    int artworkCount, besideCount;
     Size paper;
 };
 
 std::vector<PageContent> ReadPages() {
     std::vector<PageContent> pages;
-    ForEachPage([&] {
-        const IVGPage page = ActivePage();
-        pages.push_back({page.get_Shapes().All(), ShapesOffPage(), {page.get_Width(), page.get_Height()}});
-        pages.back().artwork.RemoveRange(pages.back().beside);
-    });
+    // Pages share their centre, and positions are measured from the active page's lower-left corner, so no
+    // page needs showing.
+    const IVGPage active = ActivePage();
+    const double activeWidth = active.get_Width(), activeHeight = active.get_Height();
+    for (const IVGPage& page : ActiveDocument().get_Pages()) {
+        const double width = page.get_Width(), height = page.get_Height();
+        const Bounds paper{0.5 * activeWidth - 0.5 * width, 0.5 * activeHeight - 0.5 * height, width, height};
+        const IVGShapeRange shapes = page.get_Shapes().All();
+        const std::vector<IVGShape> off = ShapesOffPage(shapes, paper);
+        const int besideCount = int(off.size());
+        const IVGShapeRange beside = besideCount ? RangeOf(off) : IVGShapeRange{};
+        if (besideCount) shapes.RemoveRange(beside);
+        pages.push_back({shapes, beside, shapes.get_Count(), besideCount, {width, height}});
+    }
     return pages;
 }
 
@@ -44,7 +54,7 @@ Size SlotSize(const std::vector<PageContent>& pages, const PageContent& wanted) 
 // What lay beside a page keeps its distance from the edge of the sheet, the active page, and so stays
 // unprinted.
 void KeepBeside(const PageContent& content, const IVGLayer& layer) {
-    if (content.beside.get_Count() == 0) return;
+    if (content.besideCount == 0) return;
     content.beside.MoveToLayer(layer);
     const Bounds sheet = BoundsOf(ActivePage());
     const double growX = (sheet.width - content.paper.width) / 2,
@@ -63,7 +73,7 @@ void KeepBeside(const PageContent& content, const IVGLayer& layer) {
 void FillSlot(const PageContent& content, const IVGLayer& layer, Point corner, bool alwaysGroup) {
     KeepBeside(content, layer);
     if (content.Blank()) return;
-    const bool group = alwaysGroup || content.artwork.get_Count() > 1;
+    const bool group = alwaysGroup || content.artworkCount > 1;
     const IVGShape item = group ? content.artwork.Group() : content.artwork.get_Item(1);
     item.MoveToLayer(layer);
     item.SetPosition(corner.x, corner.y);
@@ -76,8 +86,8 @@ void FillSpread(const PageContent& left, const PageContent& right, const wchar_t
     // Centred alone, a page would leave its half.
     if (left.Blank() || right.Blank()) return;
     const IVGShapeRange pair = layer.get_Shapes().All();
-    pair.RemoveRange(left.beside);
-    pair.RemoveRange(right.beside);
+    if (left.besideCount) pair.RemoveRange(left.beside);
+    if (right.besideCount) pair.RemoveRange(right.beside);
     pair.AlignToPageCenter(Align::HorizontalCentre);
 }
 

@@ -69,7 +69,8 @@ void NumberPages(const IVGShapeRange& model, const Numbering& options, int start
     int64_t count = 0;
     for (int64_t number = start; number <= last; number += options.interval + 1, ++count) {
         const IVGPage page = pages.get_Item(int(number));
-        ActivatePage(page);
+        // Only a corner is measured from the page; a copy keeps its place by itself.
+        if (options.facing) ActivatePage(page);
         const auto add = [&](int64_t ordinal, Side side) {
             const IVGShapeRange copy = NumberedCopy(model, options, ordinal);
             MoveOntoPage(copy, startPage, LayerNamed(page, layerName), page);

@@ -16,9 +16,10 @@ struct Halves {
     IVGShape left, right;
 };
 
+// Centring measures from the page itself; the origin is set once every page is done.
 void CentreOnLayer(const IVGPage& page, std::wstring_view layer, const IVGShape& shape) {
     LayerNamed(page, layer).Activate();
-    CentreOnPage(page, shape);
+    CentreOnPageLeavingOrigin(page, shape);
 }
 
 // False after the message that lists the pages with another number.
@@ -61,8 +62,8 @@ Halves CutAtFold(double overlap) {
 }
 
 // Of two objects that start at the same edge, the one at the back takes the earlier page.
-Halves TwoObjects(bool rightComesFirst) {
-    const IVGShapes shapes = ActivePage().get_Shapes();
+Halves TwoObjects(const IVGPage& page, bool rightComesFirst) {
+    const IVGShapes shapes = page.get_Shapes();
     const IVGShape front = shapes.get_Item(1), back = shapes.get_Item(2);
     const double lead = front.get_LeftX() - back.get_LeftX();
     return lead > 0 || (lead == 0 && !rightComesFirst) ? Halves{back, front} : Halves{front, back};
@@ -88,12 +89,12 @@ void SpreadOutInPageOrder(const std::vector<Halves>& spreads) {
     const IVGPages pages = document.get_Pages();
     int number = 1;
     for (const Halves& spread : spreads) {
-        const IVGPage page = pages.get_Item(number);
-        ActivatePage(page);
+        // Centring measures from the page itself; the origin is set once every page is done.
+        pages.get_Item(number).Activate();
         spread.left.AlignToPageCenter(Align::Centre);
-        const IVGPage next = AddPageAfter(number);
-        SizePageTo(next, spread.right);
-        CentreOnPage(next, spread.right);
+        document.InsertPagesSized(1, false, number, PageSide(spread.right.get_Width()),
+                                  PageSide(spread.right.get_Height()));
+        CentreOnPageLeavingOrigin(pages.get_Item(number + 1), spread.right);
         number += 2;
     }
 }
@@ -122,10 +123,20 @@ void SplitSpreads(const SpreadSplit& options) {
     MergeLayers();
     const bool saddle = options.order == SpreadOrder::SaddleStitch;
     std::vector<Halves> spreads;
-    ForEachPage([&](int number) {
-        ActivePage().put_Name({});
-        spreads.push_back(options.twoObjects ? TwoObjects(saddle && number % 2) : CutAtFold(options.overlap));
-    });
+    if (options.twoObjects) {
+        // Comparing two objects' edges needs no page shown.
+        int number = 0;
+        for (const IVGPage& page : ActiveDocument().get_Pages()) {
+            page.put_Name({});
+            ++number;
+            spreads.push_back(TwoObjects(page, saddle && number % 2));
+        }
+    } else {
+        ForEachPage([&] {
+            ActivePage().put_Name({});
+            spreads.push_back(CutAtFold(options.overlap));
+        });
+    }
     if (saddle) {
         SpreadOutSaddleStitch(spreads);
     } else {
