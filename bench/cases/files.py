@@ -30,23 +30,28 @@ def _(folder, n):
     return open_sheets(folder, n), "export cards.pdf"
 
 
+def best_time(folder, command):
+    def once():
+        start = time.perf_counter()
+        subprocess.run(command, cwd=folder, check=True, stdout=subprocess.DEVNULL)
+        return time.perf_counter() - start
+
+    return min(once() for _ in range(3))
+
+
 @case("files: pages of 20 numbered cards from PDF", 200)
 def _(folder, n):
     jobs.play(folder, open_sheets(folder, n) + "\nexport cards.pdf")
+    seconds = best_time(folder, ["qpdf", "--check", "cards.pdf"])
+    print(f"| files: qpdf --check on our PDF of those pages | {n} | | {seconds:.3f} | | | |")
     return "", "open cards.pdf"
-
-
-def time_ghostscript(folder):
-    start = time.perf_counter()
-    subprocess.run(["gs", "-q", "-sDEVICE=jpeg", "-r200", "-o", "theirs.jpg", "plate.pdf"], cwd=folder, check=True)
-    return time.perf_counter() - start
 
 
 @case("files: cards on a 1030 x 790 mm plate to JPEG at 200 dpi", 120)
 def _(folder, n):
     write_document(folder / "plate.cdr", [sheet(0, 10, n // 10, 1030, 790)])
     jobs.play(folder, "open plate.cdr\nexport plate.pdf")
-    seconds = min(time_ghostscript(folder) for _ in range(3))
+    seconds = best_time(folder, ["gs", "-q", "-sDEVICE=jpeg", "-r200", "-o", "theirs.jpg", "plate.pdf"])
     print(f"| files: Ghostscript on our PDF of that plate | {n} | | {seconds:.3f} | | | |")
     return "open plate.cdr", "export plate.jpg 200"
 

@@ -76,6 +76,19 @@ class PdfIn(FileTest):
         self.assertEqual([shape[1:7] for shape in result.shapes()],
                          [(0, "rectangle", 0, 0, 12.7, 25.4), (1, "rectangle", 0, 19.05, 6.35, 12.7)])
 
+    def test_a_form_placed_again_paints_in_each_place_with_what_is_set_there(self):
+        form = stream("/Subtype/Form/BBox[0 0 99 99]", "/C cs 1 sc 0 0 18 9 re f")
+        spot = "/ColorSpace<</C[/Separation/%s/DeviceCMYK<</FunctionType 2/Domain[0 1]/N 1/C0[0 0 0 0]/C1[%s]>>]>>"
+        outer = stream("/Subtype/Form/BBox[0 0 99 99]" + "/Resources<<" + spot % ("Blue", "1 0 0 0") +
+                       "/XObject<</F 5 0 R>>>>", "1 0 0 1 36 18 cm /F Do")
+        (self.folder / "a.pdf").write_text(handmade(
+            "/F Do q 1 0 0 1 72 0 cm /F Do Q /O Do", spot % ("Gold", "0 0 1 0") + "/XObject<</F 5 0 R/O 6 0 R>>",
+            more=[form, outer]))
+        self.assertEqual([shape[3:9] for shape in self.play("open a.pdf\nlist").shapes()],
+                         [(0, 0, 6.35, 3.175, "", "SPOT,0/0/100/0,Gold,100"),
+                          (25.4, 0, 6.35, 3.175, "", "SPOT,0/0/100/0,Gold,100"),
+                          (12.7, 6.35, 6.35, 3.175, "", "SPOT,100/0/0/0,Blue,100")])
+
     def test_what_cannot_be_placed_is_refused_with_the_reason(self):
         form, whole = "/Subtype/Form/BBox[0 0 99 99]", handmade("0 0 9 9 re f")
         mixed = "/ColorSpace<</C[/DeviceN[/Gold/Black]/DeviceCMYK 5 0 R]>>"

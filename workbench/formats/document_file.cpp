@@ -77,13 +77,16 @@ void RequireShapesInRange(const Document& document) {
 }
 
 DocumentPtr ReadDocument(std::string_view text, const std::string& folder) {
-    const Json json = ParseJson(text);
+    Json json = ParseJson(text);
     Fields fields{Field(json)};
     KnownPictures pictures;
     const ShapeReading reading{folder, &pictures};
     std::vector<PagePtr> pages;
-    fields["pages"].ForEach(
-        [&](const Field& page) { pages.push_back(ReadPage(Fields(page), reading, false)); });
+    // A page read is let go of at once, so that the file's tree and its model are not held whole together.
+    fields["pages"].ForEach([&](const Field& page) {
+        pages.push_back(ReadPage(Fields(page), reading, false));
+        json["pages"][pages.size() - 1] = nullptr;
+    });
     if (pages.empty()) fields["pages"].Refuse("a document has at least one page");
     const auto master = fields.Optional("master");
     const auto document =

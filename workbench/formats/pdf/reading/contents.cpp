@@ -1,4 +1,5 @@
 // The operators of a page's contents.
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -152,12 +153,17 @@ struct Interpreter {
     // Patterns are laid out in the coordinates that the contents start with.
     const Matrix start = state.toPage;
     std::vector<GraphicsState> saved;
-    std::vector<Object> operands;
+    std::span<const Object> operands;
     Path path;
     Rule clipping = Rule::None;
 };
 
 using Operator = void (*)(Interpreter& it);
+
+struct Step {
+    Operator run;
+    std::vector<Object> operands;
+};
 
 void Ignore(Interpreter&) {}
 
@@ -226,21 +232,41 @@ const std::unordered_map<std::string, Operator> kOperators = {
 
 }  // namespace
 
-void RunContents(std::string_view contents, const Object& resources, GraphicsState state, Painter& painter) {
+// The operators of a stream, parsed once for all the places that paint it.
+struct Program : std::vector<Step> {};
+
+void RunContents(std::string_view contents, const Object& resources, GraphicsState state, Painter& painter,
+                 const void* identity) {
     constexpr size_t kMostOperands = 100, kWorkOfAStart = 100;
     painter.known.Spend(contents.size() + kWorkOfAStart);
     Interpreter it{Parser(contents), resources, std::move(state), painter};
+    if (identity)
+        if (const auto known = painter.known.programs.find(identity); known != painter.known.programs.end()) {
+            for (const Step& step : *known->second) {
+                it.operands = step.operands;
+                step.run(it);
+            }
+            return;
+        }
+    // An inline image is read with the resources of the place, so a stream that holds one is parsed each
+    // time.
+    auto program = identity ? std::make_shared<Program>() : nullptr;
+    std::vector<Object> operands;
     for (Object item; !(item = it.parser.Next()).Is(Kind::End);) {
         if (!item.Is(Kind::Word)) {
-            it.operands.push_back(std::move(item));
-            if (it.operands.size() > kMostOperands) Damaged();
+            operands.push_back(std::move(item));
+            if (operands.size() > kMostOperands) Damaged();
             continue;
         }
         const auto known = kOperators.find(item.Text());
         if (known == kOperators.end()) Damaged();
+        if (item.Text() == "BI") program = nullptr;
+        it.operands = operands;
         known->second(it);
-        it.operands.clear();
+        if (program) program->push_back({known->second, std::move(operands)});
+        operands.clear();
     }
+    if (program) painter.known.programs.emplace(identity, std::move(program));
 }
 
 }  // namespace workbench::pdf

@@ -233,7 +233,7 @@ void Painter::Run(const Object& stream, const Object& resources, GraphicsState s
     const Path box = PathOf(stream["BBox"].ToBox(), state.toPage);
     if (!box.Bounds().Contains(Box{-kFar, -kFar, kFar, kFar})) state.clip = Clip::Within(state.clip, box);
     RunContents(contents->second, stream["Resources"] ? stream["Resources"] : resources, std::move(state),
-                *this);
+                *this, stream.Identity());
     --depth_;
 }
 

@@ -35,6 +35,8 @@ struct GraphicsState {
     bool groupMultiply = false;
 };
 
+struct Program;
+
 // What the pages of a file share, by the identity of its object.
 struct Known {
     // Forms that call each other can make a small file endless.
@@ -42,6 +44,7 @@ struct Known {
 
     int64_t workLeft;
     std::map<const void*, std::string> contents;
+    std::map<const void*, std::shared_ptr<const Program>> programs;
     std::map<const void*, std::shared_ptr<const ColourSpace>> spaces;
     std::map<std::pair<const void*, std::string>, std::shared_ptr<const Pixels>> images;
 };
@@ -82,7 +85,8 @@ private:
     std::vector<Box>* blended_ = nullptr;
 };
 
-// Carries out the operators of a page, a form or a pattern.
-void RunContents(std::string_view contents, const Object& resources, GraphicsState state, Painter& painter);
+// Carries out the operators of a page, a form or a pattern; those of a stream with an identity are kept.
+void RunContents(std::string_view contents, const Object& resources, GraphicsState state, Painter& painter,
+                 const void* identity = nullptr);
 
 }  // namespace workbench::pdf
