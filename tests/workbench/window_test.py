@@ -115,10 +115,12 @@ class Window(JobTest):
         self.addCleanup(program.wait)
         self.addCleanup(program.kill)
         self.until(lambda: "The job has ended" in program.stderr.readline(), "the job's end")
-        time.sleep(1)
         tool = self.tool("xdotool", "search", "--onlyvisible", "--name", "智能群组").split()
-        # Bottom first.
-        self.assertEqual(self.tool("xdotool", "search", "--onlyvisible", "--name", "Brisel").split()[-1], tool[0])
+        # Bottom first. A busy machine may take a while to raise it, and then it has to stay there.
+        topmost = lambda: self.tool("xdotool", "search", "--onlyvisible", "--name", "Brisel").split()[-1] == tool[0]
+        self.until(topmost, "the tool window above the workbench")
+        time.sleep(1)
+        self.assertTrue(topmost())
 
 
 unittest.main()
