@@ -160,9 +160,10 @@ private:
         const bool oddEven = Ticked(kAutoOddEvenBox);
         const PausedRedraw paused(list.Handle());
         list.Clear();
-        const int pageCount = PageCount();
-        for (int number = 1; number <= pageCount && !Contains(PageAt(number).get_Name(), kSheetNameStart);
-             ++number)
+        const IVGPages pages = ActiveDocument().get_Pages();
+        const int pageCount = pages.get_Count();
+        for (int number = 1;
+             number <= pageCount && !Contains(pages.get_Item(number).get_Name(), kSheetNameStart); ++number)
             if (IsFacePage(number, pageCount, oddEven)) list.AddRow({IntToString(number), L"1"});
         // The scroll bar needs room.
         ListView_SetColumnWidth(list.Handle(), kPageColumn, kNarrowColumn);
