@@ -119,11 +119,11 @@ private:
         if (offset > 0 && offset < length_) line_.AddNodeAt(offset);
     }
 
-    // The short slope is tried first; where it falls on the wrong side of the outline, the long one is added.
     // The short slope runs back along the line for an inner bevel to the left and an outer one to the right.
     double ShortSlope() const { return Direction() * options_.shortSlope; }
     double Direction() const { return options_.inner == options_.left ? -1 : 1; }
 
+    // The short slope is tried first; where it falls on the wrong side of the outline, the long one is added.
     void AddSlopeNodes(double offset, double span, Point tried) {
         const double direction = Direction();
         AddNode(offset + ShortSlope());
