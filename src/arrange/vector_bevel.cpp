@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,14 +34,16 @@ public:
           length_(hatch.get_Length()) {}
 
     void AddNodesAtCrossings(const IVGSubPath& contour) {
-        std::vector<std::pair<double, Point>> crossings;
+        std::vector<std::pair<double, IVGCrossPoint>> crossings;
         for (const IVGCrossPoint& crossing : line_.GetCrossPoints(contour))
-            crossings.push_back(
-                {crossing.get_Offset(), {crossing.get_PositionX(), crossing.get_PositionY()}});
+            crossings.push_back({crossing.get_Offset(), crossing});
         if (crossings.empty()) return;
         const double span = std::abs(crossings.back().first - crossings.front().first);
-        for (const auto& [offset, at] : crossings) {
-            AddNode(offset);
+        for (const auto& [offset, crossing] : crossings) {
+            // The node added at a crossing stands where the line meets the outline.
+            const Point at = offset > 0 && offset < length_
+                                 ? line_.AddNodeAt(offset).GetPosition()
+                                 : Point{crossing.get_PositionX(), crossing.get_PositionY()};
             Remember(at, kOnOutline, PointPlace::OnOutline);
             const Point tried = line_.GetPointAt(std::clamp(offset + ShortSlope(), 0.0, length_));
             if (!Grazes(at, tried)) AddSlopeNodes(offset, span, tried);
@@ -116,11 +119,11 @@ private:
         if (offset > 0 && offset < length_) line_.AddNodeAt(offset);
     }
 
-    // The short slope is tried first; where it falls on the wrong side of the outline, the long one is added.
     // The short slope runs back along the line for an inner bevel to the left and an outer one to the right.
     double ShortSlope() const { return Direction() * options_.shortSlope; }
     double Direction() const { return options_.inner == options_.left ? -1 : 1; }
 
+    // The short slope is tried first; where it falls on the wrong side of the outline, the long one is added.
     void AddSlopeNodes(double offset, double span, Point tried) {
         const double direction = Direction();
         AddNode(offset + ShortSlope());
@@ -142,16 +145,21 @@ private:
     std::map<std::pair<long long, long long>, std::vector<Placed>> placed_;
 };
 
-bool IsGroupOfLines(const IVGShape& shape) {
-    if (shape.get_Type() != ShapeType::Group) return false;
-    for (const IVGShape& member : shape.get_Shapes())
-        if (member.get_Type() > ShapeType::Polygon) return false;
-    return true;
+// The lines of a group that holds nothing else; none where it does.
+std::optional<std::vector<IVGShape>> LinesOf(const IVGShape& shape) {
+    if (shape.get_Type() != ShapeType::Group) return std::nullopt;
+    std::vector<IVGShape> lines;
+    for (const IVGShape& member : shape.get_Shapes()) {
+        if (member.get_Type() > ShapeType::Polygon) return std::nullopt;
+        lines.push_back(member);
+    }
+    return lines;
 }
 
 void MakeBevel(const BevelOptions& options) {
     const IVGShapeRange selection = HostApp.get_SelectionRange();
-    if (!IsGroupOfLines(selection.get_Item(1))) return ShowRefusal(Needs::TwoObjects);
+    const std::optional<std::vector<IVGShape>> lines = LinesOf(selection.get_Item(1));
+    if (!lines) return ShowRefusal(Needs::TwoObjects);
     const BatchMode batch;
     selection.ConvertToCurves();
     IVGShape relief = selection.get_Item(2);
@@ -160,7 +168,8 @@ void MakeBevel(const BevelOptions& options) {
     std::vector<IVGSubPath> contours;
     for (const IVGSubPath& contour : outline.get_SubPaths()) contours.push_back(contour);
 
-    for (const IVGShape& hatch : selection.get_Item(1).get_Shapes()) {
+    // Converting the lines to curves leaves them the same shapes.
+    for (const IVGShape& hatch : *lines) {
         const Bounds box = hatch.GetBoundingBox();
         const Point shift = box.width > box.height ? Point{0, options.shift} : Point{options.shift, 0};
         Bevel bevel(hatch.get_Curve(), outline, options);
