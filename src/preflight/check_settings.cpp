@@ -1,6 +1,8 @@
 #include "preflight/check_settings.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <optional>
 #include <regex>
 
@@ -40,6 +42,12 @@ std::wstring Joined(const std::vector<std::wstring>& entries) {
 
 bool IsWidth(size_t index) { return index == kHairline || index == kWidenedHairline; }
 
+// The thresholds that are read as whole numbers: nodes, resolutions and the inks of rich black.
+bool IsCount(size_t index) {
+    return index == kNodeLimit || index == kLowResolution || index == kHighResolution ||
+           (index >= kFirstInk && index < kFirstInk + 4);
+}
+
 std::optional<std::wstring> WithoutCommas(size_t index, std::wstring_view typed) {
     if (!Contains(typed, L",")) return std::wstring(typed);
     static const std::wregex thousands(LR"([+-]?\d{1,3}(,\d{3})+(\.\d*)?)"), decimal(LR"([+-]?\d*,\d+)");
@@ -61,10 +69,15 @@ std::optional<std::wstring> WithoutCommas(size_t index, std::wstring_view typed)
 std::wstring StoredThreshold(size_t index, std::wstring_view typed, const std::wstring& field) {
     // What is no number would be read as 0, which turns its check off.
     const std::optional<std::wstring> stored = WithoutCommas(index, typed);
-    if (!stored || !ParseWholeText(*stored))
+    const std::optional<double> value = stored ? ParseWholeText(*stored) : std::nullopt;
+    // A count is read as a whole number, so "5e3" would count as 5 and "75.5" as 75: store it as it is read.
+    const bool whole =
+        !value || !IsCount(index) || (*value == std::floor(*value) && std::abs(*value) <= INT_MAX);
+    if (!value || !whole)
         throw Refused(L"“" + field + L"”的值“" + std::wstring(typed) + L"”无法识别，请输入一个数字。");
+    if (IsCount(index)) return IntToString(ToInt(*value));
     // The other thresholds are only compared with.
-    if (index == kWidenedHairline) Checked(ParseNumber(*stored), kOutlineWidth, field);
+    if (index == kWidenedHairline) Checked(*value, kOutlineWidth, field);
     return *stored;
 }
 

@@ -387,6 +387,10 @@ TEST_F(Preflight, TypedThresholdsAreReadAsMeantOrRefused) {
         {4277, "7,50", nullptr},
         {4275, "0,1,2", nullptr},
         {4282, "1,5.5", nullptr},
+        // Counts are read as whole numbers: stored as they are read, or refused where that is another number.
+        {4273, "5e3", "5000"},
+        {4276, "1,200.5", nullptr},
+        {4277, "75.5", nullptr},
         // Read as 0, these would turn their checks off.
         {4273, "abc", nullptr},
         {4277, "  ", nullptr},
