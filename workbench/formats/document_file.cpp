@@ -80,7 +80,8 @@ DocumentPtr ReadDocument(std::string_view text, const std::string& folder) {
     Json json = ParseJson(text);
     Fields fields{Field(json)};
     KnownPictures pictures;
-    const ShapeReading reading{folder, &pictures};
+    KnownStyles styles;
+    const ShapeReading reading{folder, &pictures, {}, 0, &styles};
     std::vector<PagePtr> pages;
     // A page read is let go of at once, so that the file's tree and its model are not held whole together.
     fields["pages"].ForEach([&](const Field& page) {

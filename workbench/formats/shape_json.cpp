@@ -82,8 +82,12 @@ Matrix ReadMatrix(const Field& field) {
 
 ShapePtr ReadShape(Fields fields, const ShapeReading& reading) {
     Point offset;
-    ShapeState state{ReadBody(fields, reading, offset), std::make_shared<Style>(ReadStyle(fields)),
-                     Matrix::Translation(reading.lowerLeft + offset)};
+    std::shared_ptr<const Body> body = ReadBody(fields, reading, offset);
+    Style style = ReadStyle(fields);
+    ShapeState state{
+        std::move(body),
+        reading.styles ? reading.styles->Shared(std::move(style)) : std::make_shared<Style>(std::move(style)),
+        Matrix::Translation(reading.lowerLeft + offset)};
     if (const auto matrix = fields.Optional("matrix")) state.matrix = ReadMatrix(*matrix);
     if (const auto centre = fields.Optional("rotationCentre")) {
         const std::vector<double> xy = centre->Numbers(2);
@@ -138,6 +142,15 @@ bool InRange(const Body& body) {
 }
 
 }  // namespace
+
+std::shared_ptr<const Style> KnownStyles::Shared(Style style) {
+    // A document's shapes mostly repeat the few styles just before them.
+    constexpr size_t kRemembered = 8;
+    const auto known = std::ranges::find_if(recent, [&](const auto& other) { return *other == style; });
+    if (known != recent.end()) return *known;
+    if (recent.size() == kRemembered) recent.erase(recent.begin());
+    return recent.emplace_back(std::make_shared<Style>(std::move(style)));
+}
 
 void RequireInRange(const Shape& shape) {
     const ShapeState& state = shape.State();

@@ -15,12 +15,20 @@ struct KnownPictures {
     int64_t flatPixels = 0;
 };
 
+// The styles of the shapes read last, which later shapes of the same style share.
+struct KnownStyles {
+    std::shared_ptr<const Style> Shared(Style style);
+
+    std::vector<std::shared_ptr<const Style>> recent;
+};
+
 struct ShapeReading {
     // Where the files that shapes name are looked for.
     std::string folder;
     KnownPictures* pictures;
     Point lowerLeft;
     int depth = 0;
+    KnownStyles* styles = nullptr;
 };
 
 struct ShapeWriting {
