@@ -19,6 +19,9 @@ void OpenDocumentColourFinder();
 
 // Takes the preview's helpers out of the document before it is saved or closed.
 void CloseSeparationPreview();
+// With the preview closed: takes out its helpers where an undo brought them back, so that they are never
+// saved. A step of its own.
+void RemovePreviewLeftovers();
 
 // The tags by which these tools take their overprint back stand at the end of a shape's name, in one block
 // between these brackets: "logo⟦*f@o⟧". A name is tagged only when its last block holds nothing but tags.

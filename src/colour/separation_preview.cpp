@@ -144,6 +144,13 @@ void OpenSeparationPreview() { SeparationPreviewWindow.Open(); }
 
 void CloseSeparationPreview() { SeparationPreviewWindow.Destroy(); }
 
+void RemovePreviewLeftovers() {
+    if (SeparationPreviewWindow.IsOpen() || !DocumentIsOpen() || HelperStep() == 0) return;
+    const UndoGroup step(L"分色预览");
+    DeleteHelperLayer();
+    BlackOverprintPreview(false);
+}
+
 bool PreviewOverprintsBlack() { return SeparationPreviewWindow.Ticked(kPreviewOverprintBox); }
 
 void ShowInkSummary(const std::wstring& summary) {

@@ -1,5 +1,6 @@
 // The ink scan, the separation preview with its black overprint, and the ink chooser.
 #include "colour/colour_fixture.h"
+#include "formats/document_file.h"
 #include "formats/images/picture_file.h"
 #include "formats/render/renderer.h"
 #include "model/bitmap.h"
@@ -188,6 +189,34 @@ TEST_F(SeparationPreview, LeavesNothingOfItselfToUndoOrRedo) {
     Doc().Redo();
     EXPECT_TRUE(Snapshot() == changed);
     EXPECT_FALSE(Doc().history.CanRedo());
+}
+
+// Changed while the preview was open, the document holds the preview's first steps under the operator's, and
+// taking the helpers out is a step of its own. Undone, it brings them back, but they are never saved.
+TEST_F(SeparationPreview, WhatAnUndoBringsBackIsNotSaved) {
+    const ShapePtr logo = Filled(kBlack), other = Filled(kPantone);
+    const auto change = [&] {
+        other->Set(&ShapeState::name, std::string("spot"));
+        Doc().history.EndStep();
+    };
+    Doc().history.EndStep();
+    change();
+    const std::string changed = Snapshot();
+    Doc().Undo();
+
+    const ToolDriver window = Open();
+    window.ClickRow(kList, 1);
+    change();
+    window.Close();
+    EXPECT_TRUE(Snapshot() == changed);
+    Undo();
+    ASSERT_TRUE(Helper());
+    EXPECT_THAT(Names({logo, other}), ElementsAre("⟦*f⟧", "spot"));
+
+    host.Save(Scratch("saved.cdr"));
+    EXPECT_FALSE(Helper());
+    EXPECT_TRUE(Snapshot() == changed);
+    EXPECT_TRUE(DocumentText(*workbench::OpenDocument(Scratch("saved.cdr"))) == changed);
 }
 
 TEST_F(SeparationPreview, SeesTheWholePageWhileAContainerIsEdited) {

@@ -108,7 +108,10 @@ void CVGAppPlugin::HandleEvent(HostEvent event, const DISPPARAMS& parameters) {
             selectionPresent = ProbeState();
             if (documentOpen) UpdateAutoLayoutCounts(selectionPresent);
             return;
-        case HostEvent::DocumentLeaving: CloseSeparationPreview(); return;
+        case HostEvent::DocumentLeaving:
+            CloseSeparationPreview();
+            RemovePreviewLeftovers();
+            return;
     }
 }
 
