@@ -65,10 +65,11 @@ void PutInPlaceOf(const IVGShape& shape, const IVGShape& target);
 // As if it had not been turned.
 Bounds UprightBounds(const IVGShape& shape);
 
-// On the active layer.
-inline IVGShape CreateRectangle(const Bounds& box) {
-    return ActiveLayer().CreateRectangle(box.left, box.bottom, box.Right(), box.Top());
+inline IVGShape CreateRectangle(const IVGLayer& layer, const Bounds& box) {
+    return layer.CreateRectangle(box.left, box.bottom, box.Right(), box.Top());
 }
+// On the active layer.
+inline IVGShape CreateRectangle(const Bounds& box) { return CreateRectangle(ActiveLayer(), box); }
 
 // The active document's file name, without the host's extension. Empty while it has not been saved.
 std::wstring DocumentName();
