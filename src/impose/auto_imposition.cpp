@@ -161,7 +161,7 @@ private:
         group.Move(to.x - from.x - turn * artwork.offCentre.x, to.y - from.y - turn * artwork.offCentre.y);
         Mark(place, cell);
         if (options_.bleed <= 0) return;
-        const IVGShape frame = CreateRectangle(clip);
+        const IVGShape frame = CreateRectangle(layer_, clip);
         frame.get_Outline().SetNoOutline();
         group.AddToPowerClip(frame);
     }
