@@ -172,17 +172,19 @@ private:
     std::vector<Bounds> marked_;
 };
 
-void ImposeSheet(int number, int pageNumber, std::span<const TwoSidedPiece> pieces, const PressSheet& sheet,
-                 const AutoImpositionOptions& options, const std::wstring& documentName, PatchStock& stock) {
+// On the page of that number and, where the back has a page of its own, the next.
+void ImposeSheet(int number, const IVGPages& pages, int pageNumber, std::span<const TwoSidedPiece> pieces,
+                 const PressSheet& sheet, const AutoImpositionOptions& options,
+                 const std::wstring& documentName, PatchStock& stock) {
     const std::wstring name = kSheetNameStart + IntToString(number) + L"版";
-    SheetPage first(PageAt(pageNumber), options);
+    SheetPage first(pages.get_Item(pageNumber), options);
     first.AddFaces(pieces, sheet);
     if (!options.back.ownPage) {
         first.AddBacks(pieces, sheet);
         return first.Finish(name, documentName, stock);
     }
     first.Finish(name + L"面", documentName, stock);
-    SheetPage second(PageAt(pageNumber + 1), options);
+    SheetPage second(pages.get_Item(pageNumber + 1), options);
     second.AddBacks(pieces, sheet);
     second.Finish(name + L"底", documentName, stock);
 }
@@ -212,17 +214,18 @@ bool AutoImposition(const AutoImpositionOptions& options) {
 
     std::vector<TwoSidedPiece> pieces = GroupPages(pageCount, copies, options.oddEven, pieceSize);
     const std::wstring documentName = options.marks ? DocumentName() : L"";
+    const IVGPages pages = ActiveDocument().get_Pages();
     {
         PatchStock stock;
         for (int i = 0; i < sheets; ++i)
-            ImposeSheet(i + 1, pageCount + 1 + i * pagesPerSheet,
+            ImposeSheet(i + 1, pages, pageCount + 1 + i * pagesPerSheet,
                         std::span(pieces).subspan(i * perSheet, perSheet), sheet, options, documentName,
                         stock);
     }
 
     RemoveBlankPages();
     MergeLayers();
-    ActivatePage(PageAt(1));
+    ActivatePage(pages.get_Item(1));
     return true;
 }
 
