@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/numbers.h"
 #include "core/shapes.h"
@@ -33,15 +34,14 @@ struct TwoSidedPiece {
 Point Middle(const Bounds& box) { return {box.left + box.width / 2, box.bottom + box.height / 2}; }
 
 // The shape at the very back, whose size on the first page is that of every piece.
-Bounds GroundOf(const IVGShapes& shapes) { return shapes.get_Item(shapes.get_Count()).GetBoundingBox(); }
+Bounds GroundOf(const PageShapes& page) { return page.shapes.get_Item(page.count).GetBoundingBox(); }
 
-PageArtwork GroupPage(const IVGPage& page, const std::wstring& name, const Bounds& pieceSize) {
+PageArtwork GroupPage(const PageShapes& page, const std::wstring& name, const Bounds& pieceSize) {
     constexpr double kSameSize = 0.01;
     // Only sizes and the distance between two middles are measured here, which the origin leaves alone: the
     // page need not be shown.
-    const IVGShapes shapes = page.get_Shapes();
-    const Bounds ground = GroundOf(shapes);
-    const IVGShape group = shapes.All().Group();
+    const Bounds ground = GroundOf(page);
+    const IVGShape group = page.shapes.All().Group();
     group.put_Name(name);
     const Bounds all = group.GetBoundingBox();
     const bool groundIsPiece = std::abs(ground.width - pieceSize.width) < kSameSize &&
@@ -52,9 +52,9 @@ PageArtwork GroupPage(const IVGPage& page, const std::wstring& name, const Bound
 }
 
 // The count of each face, in order. The list has the page numbers from before the blank pages went.
-std::vector<int> CopiesOfFaces(const AutoImpositionOptions& options, const std::vector<int>& deletedPages) {
+std::vector<int> CopiesOfFaces(const AutoImpositionOptions& options, int pageCount,
+                               const std::vector<int>& deletedPages) {
     std::vector<int> copies;
-    const int pageCount = PageCount();
     for (int number = 1, listed = 1; number <= pageCount; ++number, ++listed) {
         while (std::ranges::binary_search(deletedPages, listed)) ++listed;
         if (!IsFacePage(number, pageCount, options.oddEven)) continue;
@@ -87,15 +87,15 @@ int SheetCount(const AutoImpositionOptions& options, const std::vector<int>& cop
     return int(total / perSheet);
 }
 
-std::vector<TwoSidedPiece> GroupPages(int pageCount, const std::vector<int>& copies, bool oddEven,
-                                      const Bounds& pieceSize) {
+std::vector<TwoSidedPiece> GroupPages(std::span<const PageShapes> pages, const std::vector<int>& copies,
+                                      bool oddEven, const Bounds& pieceSize) {
     std::vector<PageArtwork> faces, backs;
-    const IVGPages pages = ActiveDocument().get_Pages();
+    const int pageCount = int(pages.size());
     for (int number = 1; number <= pageCount; ++number) {
         const bool face = IsFacePage(number, pageCount, oddEven);
         std::vector<PageArtwork>& side = face ? faces : backs;
         const std::wstring name = (face ? L"Auto_Sf" : L"Auto_Sb") + std::to_wstring(side.size() + 1);
-        side.push_back(GroupPage(pages.get_Item(number), name, pieceSize));
+        side.push_back(GroupPage(pages[number - 1], name, pieceSize));
     }
     backs.resize(faces.size());
     std::vector<TwoSidedPiece> pieces;
@@ -192,29 +192,33 @@ void ImposeSheet(int number, const IVGPages& pages, int pageNumber, std::span<co
 }  // namespace
 
 bool AutoImposition(const AutoImpositionOptions& options) {
-    const std::vector<int> blankPages = BlankPageNumbers();
+    const IVGDocument document = ActiveDocument();
+    const IVGPages pages = document.get_Pages();
+    // Each page's shapes are read once, and serve until the pages are grouped.
+    std::vector<PageShapes> originals = ShapesOfPages(pages);
+    const std::vector<int> blankPages = BlankPageNumbers(originals);
     if (!blankPages.empty()) {
         if (!Confirm(L"文件有空白页，是否要删除？", kPromptCaption, Buttons::OkCancel)) return false;
-        RemoveBlankPages();
+        DeleteBlankPages(blankPages, int(originals.size()));
+        std::erase_if(originals, [](const PageShapes& page) { return page.count == 0; });
     }
-    const int pageCount = PageCount();
+    // Of a document of blank pages one is left, which holds no piece either.
+    const int pageCount = int(originals.size());
     if (pageCount < 2) return RefuseImposition(L"用本功能文件不能少于2页！");
-    const std::vector<int> copies = CopiesOfFaces(options, blankPages);
+    const std::vector<int> copies = CopiesOfFaces(options, pageCount, blankPages);
     const int sheets = SheetCount(options, copies);
     if (sheets == 0) return false;
 
-    const Bounds pieceSize = GroundOf(PageAt(1).get_Shapes());
+    const Bounds pieceSize = GroundOf(originals[0]);
     const PressSheet sheet(pieceSize, options.grid, options.bleed, options.back);
     const int pagesPerSheet = options.back.ownPage ? 2 : 1, perSheet = int(options.grid.Pieces());
     // First, so that a sheet which the host cannot make costs the operator nothing.
-    ActiveDocument().InsertPagesSized(sheets * pagesPerSheet, false, pageCount, sheet.Width(),
-                                      sheet.Height());
+    document.InsertPagesSized(sheets * pagesPerSheet, false, pageCount, sheet.Width(), sheet.Height());
     AllGuides().Delete();
-    ActiveDocument().get_MasterPage().RefreshPage();
+    document.get_MasterPage().RefreshPage();
 
-    std::vector<TwoSidedPiece> pieces = GroupPages(pageCount, copies, options.oddEven, pieceSize);
+    std::vector<TwoSidedPiece> pieces = GroupPages(originals, copies, options.oddEven, pieceSize);
     const std::wstring documentName = options.marks ? DocumentName() : L"";
-    const IVGPages pages = ActiveDocument().get_Pages();
     {
         PatchStock stock;
         for (int i = 0; i < sheets; ++i)
@@ -223,7 +227,12 @@ bool AutoImposition(const AutoImpositionOptions& options) {
                         stock);
     }
 
-    RemoveBlankPages();
+    // The pages whose every piece went onto a sheet are blank now, and so is a sheet's back that has neither
+    // pieces nor marks.
+    std::vector<PageShapes> all = std::move(originals);
+    for (PageShapes& page : all) page.count = page.shapes.get_Count();
+    std::ranges::move(ShapesOfPages(pages, pageCount + 1), std::back_inserter(all));
+    DeleteBlankPages(BlankPageNumbers(all), int(all.size()));
     MergeLayers();
     ActivatePage(pages.get_Item(1));
     return true;

@@ -4,18 +4,24 @@
 
 namespace brisel {
 
-std::vector<int> BlankPageNumbers() {
+std::vector<PageShapes> ShapesOfPages(const IVGPages& pages, int first) {
+    std::vector<PageShapes> found;
+    for (int number = first, count = pages.get_Count(); number <= count; ++number) {
+        const IVGShapes shapes = pages.get_Item(number).get_Shapes();
+        found.push_back({shapes, shapes.get_Count()});
+    }
+    return found;
+}
+
+std::vector<int> BlankPageNumbers(std::span<const PageShapes> pages) {
     std::vector<int> numbers;
-    const IVGPages pages = ActiveDocument().get_Pages();
-    for (int number = 1, count = pages.get_Count(); number <= count; ++number)
-        if (pages.get_Item(number).get_Shapes().get_Count() == 0) numbers.push_back(number);
+    for (int number = 1; number <= std::ssize(pages); ++number)
+        if (pages[number - 1].count == 0) numbers.push_back(number);
     return numbers;
 }
 
-void RemoveBlankPages() {
-    std::vector<int> numbers = BlankPageNumbers();
-    // A document keeps a page: the first, when every page is blank.
-    if (!numbers.empty() && int(numbers.size()) == PageCount()) numbers.erase(numbers.begin());
+void DeleteBlankPages(std::vector<int> numbers, int pageCount) {
+    if (!numbers.empty() && int(numbers.size()) == pageCount) numbers.erase(numbers.begin());
     // From the back, a run of neighbouring pages at a time, so that the numbers before it stay right.
     const IVGDocument document = ActiveDocument();
     for (size_t end = numbers.size(); end > 0;) {
@@ -24,6 +30,11 @@ void RemoveBlankPages() {
         document.DeletePages(numbers[start], int(end - start));
         end = start;
     }
+}
+
+void RemoveBlankPages() {
+    const std::vector<PageShapes> pages = ShapesOfPages(ActiveDocument().get_Pages());
+    DeleteBlankPages(BlankPageNumbers(pages), int(pages.size()));
 }
 
 }  // namespace brisel
