@@ -32,9 +32,12 @@ public:
         if (style_.wedges) DrawWedges();
         DrawBar();
         if (style_.gripperEdge) DrawGripperLabel(*style_.gripperEdge);
-        for (const MarkPosition& cross : crosses_) DrawCross(cross);
+        const IVGShapeRange stroked = HostApp.CreateShapeRange();
+        for (const MarkPosition& cross : crosses_) stroked.Add(CreateCross(cross));
         // The lines come last, so that no patch hides one.
-        for (const MarkPosition& line : lines_) DrawCropMark(line);
+        for (const MarkPosition& line : lines_) stroked.Add(CreateCropMark(line));
+        StrokeAll(stroked);
+        marks_.AddRange(stroked);
         return marks_;
     }
 
@@ -42,14 +45,14 @@ private:
     bool Upright() const { return layout_.height > layout_.width; }
     int InkCount() const { return int(std::ranges::count(style_.inks, true)); }
 
-    // Registration colour prints on every plate.
-    void Stroke(const IVGOutline& outline) const {
+    // In registration colour, which prints on every plate. The outline of a group is that of every shape in
+    // it, so that a group of them all, opened again at once, styles them alike at the cost of a single line.
+    void StrokeAll(const IVGShapeRange& shapes) const {
+        const IVGShape all = shapes.Group();
+        const IVGOutline outline = all.get_Outline();
         outline.put_Width(style_.lineWidth);
         outline.get_Color().SetRegistration();
-    }
-    void AddStroked(const IVGShape& shape) const {
-        Stroke(shape.get_Outline());
-        marks_.Add(shape);
+        all.BreakApart();
     }
 
     IVGShape CreateLabel(Point start, std::wstring_view words) const {
@@ -59,19 +62,10 @@ private:
         return text;
     }
 
-    void DrawCropMark(MarkPosition position) const {
+    IVGShape CreateCropMark(MarkPosition position) const {
         const Point from = position.Outside(layout_, style_.offset);
         const Point to = position.Outside(layout_, style_.offset + style_.length);
-        const IVGShape line = layer_.CreateLineSegment(from.x, from.y, to.x, to.y);
-        // Every line is styled alike: the first one's outline serves for the rest.
-        const IVGOutline outline = line.get_Outline();
-        if (lineOutline_) {
-            outline.CopyFrom(*lineOutline_);
-        } else {
-            Stroke(outline);
-            lineOutline_ = outline;
-        }
-        marks_.Add(line);
+        return layer_.CreateLineSegment(from.x, from.y, to.x, to.y);
     }
 
     Bounds LineBox(MarkPosition position) const {
@@ -225,7 +219,7 @@ private:
         return false;
     }
 
-    void DrawCross(MarkPosition position) const {
+    IVGShape CreateCross(MarkPosition position) const {
         const double length = style_.length;
         const auto [x, y] = position.Outside(layout_, style_.offset + length / 2);
         const IVGShapeRange parts = HostApp.CreateShapeRange();
@@ -234,7 +228,7 @@ private:
         parts.Add(layer_.CreateEllipse(x, y, length / 3, length / 3));
         const IVGShape cross = parts.Group();
         if (!RunsAcross(position.edge)) cross.Rotate(90);
-        AddStroked(cross);
+        return cross;
     }
 
     // Patches and wedges are as high as the marks are long, and whole millimetres wide.
@@ -365,7 +359,6 @@ private:
     std::vector<Bounds> taken_;
     // The boxes of the texts, patches and wedges placed so far.
     mutable std::vector<Bounds> printed_;
-    mutable std::optional<IVGOutline> lineOutline_;
     PatchStock* const stock_;
 };
 
