@@ -27,6 +27,8 @@ TEST_F(Queries, MatchByEveryProperty) {
         {L"@type = 'text:artistic' or @type = 'text:paragraph' and @com.text.story.font = 'O''Neil or Co'",
          {"text"}},
         {L"@type = 'text:artistic' or @type = 'text:paragraph' and @com.text.story.font = 'other'", {}},
+        {L"@name = 'ring' or @name = 'plain'", {"ring", "plain"}},
+        {L"@name = 'Ring' or @name = 'rin'", {}},
     };
     for (const auto& [query, names] : cases) EXPECT_EQ(Found(query), names) << query;
 }

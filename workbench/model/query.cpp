@@ -53,6 +53,7 @@ constexpr Property<double> kLengths[] = {
 };
 
 constexpr Property<std::string> kTexts[] = {
+    {"@name", [](const Shape& shape) { return shape.State().name; }},
     {"@type", KindOf},
     {"@com.text.story.font", FontOf},
     {"@fill.type", [](const Shape& shape) { return std::string(FillWord(FillOf(shape).type)); }},
