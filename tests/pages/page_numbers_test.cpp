@@ -59,6 +59,27 @@ TEST_F(PageNumbers, QuickRestoreLeavesOnlyTheFirstAsTheNextModel) {
     EXPECT_EQ(ActivePageNumber(), 1);
 }
 
+// A number keeps its name under the tags of the overprint tools, and in a group or a container; a customer's
+// name that only looks tagged is not a number.
+TEST_F(PageNumbers, QuickRestoreFindsTheNumbersWhereverTheyLie) {
+    NewDocument();
+    Rectangle(10, 10, 5, 5, "qPage⟦*f@o⟧");
+    Rectangle(20, 10, 5, 5, "qPage⟦x⟧");
+    Rectangle(30, 10, 5, 5, "qPage⟦⟧");
+    Rectangle(40, 10, 5, 5, "qPage2");
+    GroupOf({Rectangle(50, 10, 5, 5, "in a number")}, "qPage");
+    GroupOf({Rectangle(60, 10, 5, 5, "qPage"), Rectangle(70, 10, 5, 5, "beside")}, "frame");
+    const ShapePtr inner = Clip(Rectangle(90, 10, 5, 5, "inner box"), {Rectangle(90, 10, 2, 2, "qPage")});
+    Clip(Rectangle(80, 10, 30, 5, "box"), {Rectangle(80, 10, 2, 2, "qPage⟦$o⟧"), GroupOf({inner})});
+    AddPage();
+    Rectangle(10, 10, 5, 5, "qPage⟦#f⟧");
+    Rectangle(20, 10, 5, 5, "qPage");
+    const ToolDriver window = Command("生成页码");
+    ExpectOneUndoStep([&] { window.Press("快速还原"); });
+    EXPECT_EQ(Layout(), "qPage⟦x⟧ qPage⟦⟧ qPage2 frame beside box inner box|");
+    EXPECT_EQ(ActivePageNumber(), 1);
+}
+
 TEST_F(PageNumbers, FacingPagesMirrorThePlace) {
     const ToolDriver window = Command("生成页码");
     window.Tick("生成对页");
