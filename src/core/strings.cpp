@@ -27,6 +27,12 @@ std::wstring LowerCase(std::wstring text) {
     return text;
 }
 
+std::wstring Quoted(std::wstring_view text) {
+    std::wstring quoted = L"'";
+    for (const wchar_t c : text) quoted.append(c == L'\'' ? 2 : 1, c);
+    return quoted + L"'";
+}
+
 std::wstring Today() {
     SYSTEMTIME now;
     GetLocalTime(&now);

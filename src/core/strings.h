@@ -15,6 +15,10 @@ std::wstring_view Trim(std::wstring_view text);
 // Only the Latin capitals change.
 std::wstring LowerCase(std::wstring text);
 
+// A value in the host's search, between single quotes: font, ink and shape names come from the customer's
+// file, and may hold anything.
+std::wstring Quoted(std::wstring_view text);
+
 inline bool Contains(std::wstring_view text, std::wstring_view part) { return text.find(part) != text.npos; }
 
 // The local date, as in "2024-3-5".

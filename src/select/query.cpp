@@ -6,17 +6,11 @@
 
 #include "core/numbers.h"
 #include "core/shapes.h"
+#include "core/strings.h"
 #include "select/common.h"
 
 namespace brisel {
 namespace {
-
-// Font and ink names come from the customer's file, and may hold anything.
-std::wstring Quoted(std::wstring_view text) {
-    std::wstring quoted = L"'";
-    for (const wchar_t c : text) quoted.append(c == L'\'' ? 2 : 1, c);
-    return quoted + L"'";
-}
 
 // Rounding noise must not tip the sixth digit, or a shape would differ from itself.
 std::wstring Length(double millimetres) {
