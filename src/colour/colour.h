@@ -31,6 +31,10 @@ std::wstring UntaggedName(std::wstring name);
 std::wstring OwnName(const IVGShape& shape);
 // The tags stay.
 void SetOwnName(const IVGShape& shape, const std::wstring& name);
+// The same of a name already read.
+std::wstring WithOwnName(std::wstring tagged, const std::wstring& name);
+// For the host's search: the names whose own name is that, tagged or not.
+std::wstring OwnNameQuery(const std::wstring& name);
 // The first shape whose own name is that, tagged or not; with `inGroups` also among the members of groups.
 // None when there is none.
 IVGShape FindByOwnName(const IVGShapes& shapes, std::wstring_view name, bool inGroups);

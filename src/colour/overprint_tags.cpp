@@ -5,6 +5,7 @@
 #include "colour/colour.h"
 #include "colour/shape_colours.h"
 #include "core/frame.h"
+#include "core/strings.h"
 
 namespace brisel {
 namespace {
@@ -75,9 +76,28 @@ IVGShape FindByOwnName(const IVGShapes& shapes, std::wstring_view name, bool inG
 }
 
 void SetOwnName(const IVGShape& shape, const std::wstring& name) {
-    TaggedName tagged(shape.get_Name());
-    tagged.Own() = name;
-    shape.put_Name(tagged.Text());
+    shape.put_Name(WithOwnName(shape.get_Name(), name));
+}
+
+std::wstring WithOwnName(std::wstring tagged, const std::wstring& name) {
+    TaggedName renamed(std::move(tagged));
+    renamed.Own() = name;
+    return renamed.Text();
+}
+
+std::wstring OwnNameQuery(const std::wstring& name) {
+    std::wstring query;
+    // The name bare, and with each of the blocks that the tags can make: every set of them, in their order.
+    for (unsigned set = 0; set < 16; ++set) {
+        std::wstring tags;
+        for (unsigned tag = 0; tag < 4; ++tag)
+            if (set & (1u << tag)) tags += kTags[tag / 2][tag % 2];
+        const std::wstring candidate = tags.empty() ? name : name + kTagsOpen + tags + kTagsClose;
+        // An own name that itself ends like a block of tags only ever stands before another block.
+        if (UntaggedName(candidate) != name) continue;
+        query += (query.empty() ? L"@name = " : L" or @name = ") + Quoted(candidate);
+    }
+    return query;
 }
 
 void OverprintAndTag(const IVGShape& shape, Paint paint, TaggedBy tool) {
