@@ -100,12 +100,37 @@ void GeneratePageNumbers(Numbering options) {
     model.Delete();
 }
 
+constexpr wchar_t kContainers[] = L"!@com.powerclip.IsNull";
+
+// The numbers among these shapes and the members of their groups, and among the contents of their containers,
+// which are locked to them on the way as the collector would lock them.
+void GatherNumbers(const IVGShapes& shapes, const std::wstring& names, const IVGShapeRange& numbers) {
+    numbers.AddRange(shapes.FindShapes(L"", ShapeType::Any, true, names));
+    if (!shapes.FindShape(L"", ShapeType::Any, true, kContainers)) return;
+    for (const IVGShape& container : shapes.FindShapes(L"", ShapeType::Any, true, kContainers)) {
+        const IVGPowerClip contents = container.get_PowerClip();
+        contents.put_ContentsLocked(true);
+        GatherNumbers(contents.get_Shapes(), names, numbers);
+    }
+}
+
+// The search takes a number's name with the tags that the colour tools may have added to it.
 void RemovePageNumbers() {
     const IVGShapeRange numbers = HostApp.CreateShapeRange();
-    const auto gather = [&](const IVGShape& shape) {
-        if (OwnName(shape) == kPageNumberName) numbers.Add(shape);
-    };
-    ForEachShapeInDocument(gather, Collect::PageWithGroups);
+    const std::wstring names = OwnNameQuery(kPageNumberName);
+    const IVGDocumentState state = ActiveDocument().get_State();
+    for (const IVGPage& page : ActiveDocument().get_Pages()) {
+        // Nothing is measured on the way, so the origin waits for the last page.
+        page.Activate();
+        if (!state.get_InPowerClipEdit()) {
+            GatherNumbers(page.get_Shapes(), names, numbers);
+            continue;
+        }
+        // Where the operator is editing a container, only what it holds.
+        CollectShapes(Collect::PageWithGroups);
+        for (const IVGShape& shape : WorkShapes)
+            if (OwnName(shape) == kPageNumberName) numbers.Add(shape);
+    }
     numbers.Delete();
     ActivatePage(PageAt(1));
 }

@@ -80,6 +80,20 @@ TEST_F(PageNumbers, QuickRestoreFindsTheNumbersWhereverTheyLie) {
     EXPECT_EQ(ActivePageNumber(), 1);
 }
 
+// The collector takes what the operator is working on: on a page where a container is being edited, its
+// contents.
+TEST_F(PageNumbers, QuickRestoreInAnEditedContainerTakesOnlyItsNumbers) {
+    NewDocument();
+    Rectangle(10, 10, 5, 5, "qPage");
+    AddPage();
+    Rectangle(10, 10, 5, 5, "qPage");
+    const ShapePtr box = Clip(Rectangle(20, 10, 30, 5, "box"), {Rectangle(20, 10, 2, 2, "qPage")});
+    Doc().ActivePage().BeginEditing(*box);
+    const ToolDriver window = Command("生成页码");
+    window.Press("快速还原");
+    EXPECT_EQ(Layout(), "|qPage box");
+}
+
 TEST_F(PageNumbers, FacingPagesMirrorThePlace) {
     const ToolDriver window = Command("生成页码");
     window.Tick("生成对页");
