@@ -78,11 +78,9 @@ void SizePage(const IVGPage& page, double width, double height) {
     ResetOrigin();
 }
 
-void MoveOntoPage(const IVGShapeRange& artwork, const IVGPage& from, const IVGLayer& layer,
-                  const IVGPage& to) {
+void MoveOntoPage(const IVGShapeRange& artwork, PageSize from, const IVGLayer& layer, PageSize to) {
     artwork.MoveToLayer(layer);
-    const double across = (from.get_Width() - to.get_Width()) / 2,
-                 up = (from.get_Height() - to.get_Height()) / 2;
+    const double across = (from.width - to.width) / 2, up = (from.height - to.height) / 2;
     if (across != 0 || up != 0) artwork.Move(across, up);
 }
 

@@ -89,10 +89,18 @@ IVGShapeRange RangeOf(const std::vector<IVGShape>& shapes);
 void ActivatePage(const IVGPage& page);
 void SizePage(const IVGPage& page, double width, double height);
 
+struct PageSize {
+    double width = 0, height = 0;
+};
+inline PageSize SizeOf(const IVGPage& page) { return {page.get_Width(), page.get_Height()}; }
+
 // Onto a layer of another page. The host keeps the artwork's place from the pages' centre; this keeps its
 // distance from the page's lower-left corner instead, so that on a page of another size it stays on the page.
-void MoveOntoPage(const IVGShapeRange& artwork, const IVGPage& from, const IVGLayer& layer,
-                  const IVGPage& to);
+void MoveOntoPage(const IVGShapeRange& artwork, PageSize from, const IVGLayer& layer, PageSize to);
+inline void MoveOntoPage(const IVGShapeRange& artwork, const IVGPage& from, const IVGLayer& layer,
+                         const IVGPage& to) {
+    MoveOntoPage(artwork, SizeOf(from), layer, SizeOf(to));
+}
 
 // Selects the unlocked shapes that reach into the active page, and returns them.
 IVGShapeRange SelectArtworkOnPage();
