@@ -42,39 +42,65 @@ bool TakeInsetsFrom(const IVGShapeRange& model, Numbering& options) {
     return inset.x <= limit;
 }
 
-IVGShapeRange NumberedCopy(const IVGShapeRange& model, const Numbering& options, int64_t count) {
-    const IVGShapeRange copy = model.Duplicate();
-    const std::wstring text = options.prefix + std::to_wstring(options.first + count) + options.suffix;
-    for (const IVGShape& shape : copy) {
-        if (shape.get_Type() == ShapeType::Text) shape.get_Text().get_Range().put_Text(text);
-        // The first copy outlives a quick restore, as the model for the next run.
-        if (count > 0) SetOwnName(shape, kPageNumberName);
+// Copies of one model are alike, so the first tells where the texts of them all stand and what the numbers'
+// names become.
+class NumberedCopies {
+public:
+    NumberedCopies(const IVGShapeRange& model, const Numbering& options) : model_(model), options_(options) {}
+
+    IVGShapeRange Make(int64_t count) {
+        const IVGShapeRange copy = model_.Duplicate();
+        if (parts_.empty())
+            for (const IVGShape& shape : copy)
+                parts_.push_back(
+                    {shape.get_Type() == ShapeType::Text, WithOwnName(shape.get_Name(), kPageNumberName)});
+        const std::wstring text = options_.prefix + std::to_wstring(options_.first + count) + options_.suffix;
+        for (int index = 1; const Part& part : parts_) {
+            const IVGShape shape = copy.get_Item(index++);
+            if (part.text) shape.get_Text().get_Range().put_Text(text);
+            // The first copy outlives a quick restore, as the model for the next run.
+            if (count > 0) shape.put_Name(part.name);
+        }
+        return copy;
     }
-    return copy;
-}
+
+private:
+    struct Part {
+        bool text;
+        std::wstring name;
+    };
+
+    const IVGShapeRange& model_;
+    const Numbering& options_;
+    std::vector<Part> parts_;
+};
 
 // On the active page.
-void PutInCorner(const IVGShapeRange& copy, const Numbering& options, Side side) {
+void PutInCorner(const IVGShapeRange& copy, const Numbering& options, Side side, double pageWidth) {
     const Point inset = side == Side::Left ? options.leftInset : options.rightInset;
-    const double across = side == Side::Left ? inset.x - copy.get_LeftX()
-                                             : ActivePage().get_Width() - inset.x - copy.get_RightX();
+    const double across =
+        side == Side::Left ? inset.x - copy.get_LeftX() : pageWidth - inset.x - copy.get_RightX();
     copy.Move(across, inset.y - copy.get_BottomY());
 }
 
 void NumberPages(const IVGShapeRange& model, const Numbering& options, int start, int last) {
-    const IVGPage startPage = PageAt(start);
+    const IVGPages pages = ActiveDocument().get_Pages();
+    const IVGPage startPage = pages.get_Item(start);
+    const PageSize startSize = SizeOf(startPage);
     const std::wstring layerName = startPage.get_ActiveLayer().get_Name();
     const bool pairs = options.facing && options.twoPerPage;
-    const IVGPages pages = ActiveDocument().get_Pages();
+    NumberedCopies copies(model, options);
     int64_t count = 0;
     for (int64_t number = start; number <= last; number += options.interval + 1, ++count) {
         const IVGPage page = pages.get_Item(int(number));
+        const PageSize size = SizeOf(page);
+        const IVGLayer layer = LayerNamed(page, layerName);
         // Only a corner is measured from the page; a copy keeps its place by itself.
         if (options.facing) ActivatePage(page);
         const auto add = [&](int64_t ordinal, Side side) {
-            const IVGShapeRange copy = NumberedCopy(model, options, ordinal);
-            MoveOntoPage(copy, startPage, LayerNamed(page, layerName), page);
-            if (options.facing) PutInCorner(copy, options, side);
+            const IVGShapeRange copy = copies.Make(ordinal);
+            MoveOntoPage(copy, startSize, layer, size);
+            if (options.facing) PutInCorner(copy, options, side, size.width);
         };
         const bool left = pairs || options.startsLeft == (count % 2 == 0);
         add(options.twoPerPage ? 2 * count : count, left ? Side::Left : Side::Right);
