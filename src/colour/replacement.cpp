@@ -51,17 +51,26 @@ public:
         if (replacement.get_IsSpot()) replacementInk_ = replacement.get_Name();
     }
 
-    bool Finds(const IVGColor& colour) const {
-        return colour.IsSame(find_) || (ink_ && colour.get_IsSpot() && colour.get_Name() == *ink_);
+    bool Finds(const IVGColor& colour) const { return Match(colour).has_value(); }
+
+    // What the colour becomes depends only on this key: empty for the find colour itself, and for a tint of
+    // the ink a comma and its tint.
+    std::optional<std::wstring> Match(const IVGColor& colour) const {
+        if (colour.IsSame(find_)) return L"";
+        if (!ink_ || !colour.get_IsSpot() || colour.get_Name() != *ink_) return std::nullopt;
+        return L',' + TintOf(colour.ToString(), *ink_);
     }
 
-    void Replace(const IVGColor& colour) const {
-        if (!Finds(colour)) return;
-        if (!ink_ || colour.IsSame(find_)) return colour.CopyFrom(replacement_);
-        const std::wstring tint = TintOf(colour.ToString(), *ink_);
+    void Replace(const IVGColor& colour, const std::wstring& match) const {
+        if (match.empty()) return colour.CopyFrom(replacement_);
+        const std::wstring_view tint = std::wstring_view(match).substr(1);
         if (replacementInk_)
             return colour.SetFromString(AtTint(replacement_.ToString(), *replacementInk_, tint));
         colour.CopyFrom(AtStrength(replacement_, ParseNumber(tint) / 100));
+    }
+
+    void Replace(const IVGColor& colour) const {
+        if (const std::optional match = Match(colour)) Replace(colour, *match);
     }
 
     const IVGColor& Replacement() const { return replacement_; }
@@ -85,8 +94,13 @@ void ReplaceColourInShape(const IVGShape& shape, const ColourSwap& swap, const R
                                 .outline = options.outlines,
                                 .stops = options.fills && options.fountains,
                                 .pattern = options.fills,
-                                .characters = options.fills && options.characters};
+                                .characters = false};
     ForEachColour(shape, sources, [&](const IVGColor& colour) { swap.Replace(colour); });
+    // Last, so that characters which follow the shape's colours need not be changed.
+    if (options.fills && options.characters && shape.get_Type() == ShapeType::Text)
+        ChangeCharacterColours(
+            shape.get_Text(), options.outlines, [&](const IVGColor& colour) { return swap.Match(colour); },
+            [&](const IVGColor& colour, const std::wstring& match) { swap.Replace(colour, match); });
 }
 
 Collect SourceOf(ReplaceScope scope) {
