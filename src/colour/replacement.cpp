@@ -10,10 +10,10 @@
 namespace brisel {
 namespace {
 
-bool TakesPart(const IVGShape& shape, const ReplaceOptions& options) {
+bool TakesPart(const IVGShape& shape, ShapeType type, const ReplaceOptions& options) {
     using enum ShapeType;
     constexpr ShapeType kTypes[] = {Text, Rectangle, Polygon, Dimension, Ellipse, Curve, Connector, Bitmap};
-    if (std::ranges::count(kTypes, shape.get_Type()) == 0) return false;
+    if (std::ranges::count(kTypes, type) == 0) return false;
     if (!options.inGroups && shape.get_ParentGroup()) return false;
     return options.containers || (!shape.get_PowerClipParent() && !shape.get_PowerClip());
 }
@@ -82,14 +82,16 @@ private:
 
 void AddOutline(const IVGShape& shape, const IVGColor& colour, const ReplaceOptions& options) {
     const IVGOutline outline = shape.get_Outline();
-    if (outline.get_Width() != 0 || shape.get_Type() == ShapeType::Text) return;
+    if (outline.get_Width() != 0) return;
     outline.put_Width(options.outlineWidth);
     shape.put_OverprintOutline(options.overprintOutline);
     outline.get_Color().CopyFrom(colour);
 }
 
-void ReplaceColourInShape(const IVGShape& shape, const ColourSwap& swap, const ReplaceOptions& options) {
-    if (options.addOutline && swap.Finds(FillColour(shape))) AddOutline(shape, swap.Replacement(), options);
+void ReplaceColourInShape(const IVGShape& shape, ShapeType type, const ColourSwap& swap,
+                          const ReplaceOptions& options) {
+    if (options.addOutline && swap.Finds(FillColour(shape)) && type != ShapeType::Text)
+        AddOutline(shape, swap.Replacement(), options);
     const ColourSources sources{.fill = options.fills,
                                 .outline = options.outlines,
                                 .stops = options.fills && options.fountains,
@@ -97,7 +99,7 @@ void ReplaceColourInShape(const IVGShape& shape, const ColourSwap& swap, const R
                                 .characters = false};
     ForEachColour(shape, sources, [&](const IVGColor& colour) { swap.Replace(colour); });
     // Last, so that characters which follow the shape's colours need not be changed.
-    if (options.fills && options.characters && shape.get_Type() == ShapeType::Text)
+    if (options.fills && options.characters && type == ShapeType::Text)
         ChangeCharacterColours(
             shape.get_Text(), options.outlines, [&](const IVGColor& colour) { return swap.Match(colour); },
             [&](const IVGColor& colour, const std::wstring& match) { swap.Replace(colour, match); });
@@ -113,7 +115,8 @@ void ReplaceColourInScope(const IVGColor& find, const IVGColor& replacement, con
     if (find.IsSame(replacement)) return;
     const ColourSwap swap(find, replacement);
     const auto replace = [&](const IVGShape& shape) {
-        if (TakesPart(shape, options)) ReplaceColourInShape(shape, swap, options);
+        if (const ShapeType type = shape.get_Type(); TakesPart(shape, type, options))
+            ReplaceColourInShape(shape, type, swap, options);
     };
     // Pages take in the master page's artwork and the parts of effects and symbols.
     if (options.scope == ReplaceScope::Document || options.scope == ReplaceScope::Page)
