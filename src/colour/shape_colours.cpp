@@ -83,7 +83,11 @@ void ForEachColouredShape(bool allPages, const std::function<void(const IVGShape
     walk.Layers(ActiveDocument().get_MasterPage());
 }
 
-void ForEachColour(const IVGShape& shape, const ColourSources& sources, const ColourVisitor& visit) {
+namespace {
+
+// The characters' colours go to `characters`, after the shape's own.
+void VisitColours(const IVGShape& shape, const ColourSources& sources, const ColourVisitor& visit,
+                  const std::function<void(const IVGText&)>& characters) {
     if (sources.duotone && shape.get_Type() == ShapeType::Bitmap)
         for (const IVGColor& ink : DuotoneInks(shape.get_Bitmap())) visit(ink);
     const IVGFill fill = shape.get_Fill();
@@ -98,8 +102,31 @@ void ForEachColour(const IVGShape& shape, const ColourSources& sources, const Co
         visit(pattern.get_BackColor());
     }
     // Last, so that characters which follow the shape's colours need not be changed one by one.
-    if (sources.characters && shape.get_Type() == ShapeType::Text)
-        VisitCharacters(shape.get_Text(), sources.outline, visit);
+    if (sources.characters && shape.get_Type() == ShapeType::Text) characters(shape.get_Text());
+}
+
+}  // namespace
+
+void ForEachColour(const IVGShape& shape, const ColourSources& sources, const ColourVisitor& visit) {
+    VisitColours(shape, sources, visit,
+                 [&](const IVGText& text) { VisitCharacters(text, sources.outline, visit); });
+}
+
+void ChangeColours(const IVGShape& shape, const ColourSources& sources,
+                   const std::function<bool(const IVGColor&)>& needs, const ColourVisitor& change) {
+    // Colours of one text are changed alike.
+    const auto key = [&](const IVGColor& colour) {
+        return needs(colour) ? std::optional(colour.ToString()) : std::nullopt;
+    };
+    VisitColours(
+        shape, sources,
+        [&](const IVGColor& colour) {
+            if (needs(colour)) change(colour);
+        },
+        [&](const IVGText& text) {
+            ChangeCharacterColours(text, sources.outline, key,
+                                   [&](const IVGColor& colour, const std::wstring&) { change(colour); });
+        });
 }
 
 void ChangeCharacterColours(const IVGText& text, bool outlines, const ColourKey& key,

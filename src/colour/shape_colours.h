@@ -49,6 +49,11 @@ using ColourChange = std::function<void(const IVGColor&, const std::wstring& key
 void ChangeCharacterColours(const IVGText& text, bool outlines, const ColourKey& key,
                             const ColourChange& change);
 
+// As ForEachColour, for a change that depends on nothing but the colour: `needs` picks the colours to change,
+// and characters side by side of one colour are changed together.
+void ChangeColours(const IVGShape& shape, const ColourSources& sources,
+                   const std::function<bool(const IVGColor&)>& needs, const ColourVisitor& change);
+
 // Of an ink's text: its tint, and the same ink at another tint.
 std::wstring TintOf(const std::wstring& inkText, const std::wstring& ink);
 std::wstring AtTint(const std::wstring& inkText, const std::wstring& ink, std::wstring_view tint);
