@@ -21,17 +21,19 @@ void MakeEnhancedLine(LineStyle style, double spacing, double push) {
     if (!RequireCurve(shape)) return;
     const IVGCurve curve = shape.get_Curve();
     if (curve.get_SubPaths().get_Count() > 1) return ShowMessage(L"只能选择一个路径！", kProductCaption);
-    const int count = spacing > 0 ? ToInt(curve.get_Length() / spacing) : 0;
+    const double length = curve.get_Length();
+    const int count = spacing > 0 ? ToInt(length / spacing) : 0;
     if (count > kMostNodes) return ShowMessage(L"间距太小！", kProductCaption);
 
+    // Each node set along the path is pushed across the path where it stands; the path's ends stay where
+    // they are.
     const IVGSubPath path = curve.get_SubPaths().get_Item(1);
-    std::vector<Point> pushes;
-    for (int i = 1; i <= count; ++i) {
-        pushes.push_back(Towards(path.GetPerpendicularAt(i * spacing), i % 2 ? push : -push));
-        path.AddNodeAt(i * spacing);
+    std::vector<std::pair<IVGNode, Point>> pushes;
+    for (int i = 1; i <= count && i * spacing < length; ++i) {
+        const Point across = Towards(path.GetPerpendicularAt(i * spacing), i % 2 ? push : -push);
+        pushes.emplace_back(path.AddNodeAt(i * spacing), across);
     }
-    const IVGNodes nodes = curve.get_Nodes();
-    for (int i = 0; i < count; ++i) nodes.get_Item(i + 1).Move(pushes[i].x, pushes[i].y);
+    for (const auto& [node, across] : pushes) node.Move(across.x, across.y);
     if (style == LineStyle::ZigZag) return;
     path.get_Segments().get_Range().put_Type(SegmentType::Curve);
     path.get_Nodes().get_Range().put_Type(NodeType::Smooth);

@@ -108,10 +108,14 @@ void ConvertBitmap(const IVGShape& shape, const Conversion& how) {
 
 void ConvertVectorColours(const IVGShape& shape, ConversionKind kind) {
     if (kind == ConversionKind::BitmapsOnly) return;
-    ForEachColour(shape, {}, [kind](const IVGColor& colour) {
-        if (kind == ConversionKind::ToCmyk && !colour.get_IsCMYK()) colour.ConvertToCMYK();
-        if (kind == ConversionKind::ToGrey && !colour.get_IsGray()) colour.ConvertToGray();
-    });
+    if (kind == ConversionKind::ToCmyk)
+        return ChangeColours(
+            shape, {}, [](const IVGColor& colour) { return !colour.get_IsCMYK(); },
+            [](const IVGColor& colour) { colour.ConvertToCMYK(); });
+    if (kind == ConversionKind::ToGrey)
+        ChangeColours(
+            shape, {}, [](const IVGColor& colour) { return !colour.get_IsGray(); },
+            [](const IVGColor& colour) { colour.ConvertToGray(); });
 }
 
 // From a snapshot, as bitmaps are replaced on the way.

@@ -62,9 +62,12 @@ void ConvertListedColours(const ColourList& colours, const ListOptions& options)
     if (colours.empty()) return;
     const ColourSet listed(colours);
     ForEachColouredShape(options.allPages, [&](const IVGShape& shape) {
-        ForEachColour(shape, {.duotone = true}, [&](const IVGColor& colour) {
-            if (!colour.get_IsCMYK() && !colour.get_IsGray() && listed.Holds(colour)) colour.ConvertToCMYK();
-        });
+        ChangeColours(
+            shape, {.duotone = true},
+            [&](const IVGColor& colour) {
+                return !colour.get_IsCMYK() && !colour.get_IsGray() && listed.Holds(colour);
+            },
+            [](const IVGColor& colour) { colour.ConvertToCMYK(); });
     });
 }
 

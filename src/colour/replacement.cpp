@@ -10,10 +10,10 @@
 namespace brisel {
 namespace {
 
-bool TakesPart(const IVGShape& shape, const ReplaceOptions& options) {
+bool TakesPart(const IVGShape& shape, ShapeType type, const ReplaceOptions& options) {
     using enum ShapeType;
     constexpr ShapeType kTypes[] = {Text, Rectangle, Polygon, Dimension, Ellipse, Curve, Connector, Bitmap};
-    if (std::ranges::count(kTypes, shape.get_Type()) == 0) return false;
+    if (std::ranges::count(kTypes, type) == 0) return false;
     if (!options.inGroups && shape.get_ParentGroup()) return false;
     return options.containers || (!shape.get_PowerClipParent() && !shape.get_PowerClip());
 }
@@ -51,17 +51,26 @@ public:
         if (replacement.get_IsSpot()) replacementInk_ = replacement.get_Name();
     }
 
-    bool Finds(const IVGColor& colour) const {
-        return colour.IsSame(find_) || (ink_ && colour.get_IsSpot() && colour.get_Name() == *ink_);
+    bool Finds(const IVGColor& colour) const { return Match(colour).has_value(); }
+
+    // What the colour becomes depends only on this key: empty for the find colour itself, and for a tint of
+    // the ink a comma and its tint.
+    std::optional<std::wstring> Match(const IVGColor& colour) const {
+        if (colour.IsSame(find_)) return L"";
+        if (!ink_ || !colour.get_IsSpot() || colour.get_Name() != *ink_) return std::nullopt;
+        return L',' + TintOf(colour.ToString(), *ink_);
     }
 
-    void Replace(const IVGColor& colour) const {
-        if (!Finds(colour)) return;
-        if (!ink_ || colour.IsSame(find_)) return colour.CopyFrom(replacement_);
-        const std::wstring tint = TintOf(colour.ToString(), *ink_);
+    void Replace(const IVGColor& colour, const std::wstring& match) const {
+        if (match.empty()) return colour.CopyFrom(replacement_);
+        const std::wstring_view tint = std::wstring_view(match).substr(1);
         if (replacementInk_)
             return colour.SetFromString(AtTint(replacement_.ToString(), *replacementInk_, tint));
         colour.CopyFrom(AtStrength(replacement_, ParseNumber(tint) / 100));
+    }
+
+    void Replace(const IVGColor& colour) const {
+        if (const std::optional match = Match(colour)) Replace(colour, *match);
     }
 
     const IVGColor& Replacement() const { return replacement_; }
@@ -73,20 +82,27 @@ private:
 
 void AddOutline(const IVGShape& shape, const IVGColor& colour, const ReplaceOptions& options) {
     const IVGOutline outline = shape.get_Outline();
-    if (outline.get_Width() != 0 || shape.get_Type() == ShapeType::Text) return;
+    if (outline.get_Width() != 0) return;
     outline.put_Width(options.outlineWidth);
     shape.put_OverprintOutline(options.overprintOutline);
     outline.get_Color().CopyFrom(colour);
 }
 
-void ReplaceColourInShape(const IVGShape& shape, const ColourSwap& swap, const ReplaceOptions& options) {
-    if (options.addOutline && swap.Finds(FillColour(shape))) AddOutline(shape, swap.Replacement(), options);
+void ReplaceColourInShape(const IVGShape& shape, ShapeType type, const ColourSwap& swap,
+                          const ReplaceOptions& options) {
+    if (options.addOutline && swap.Finds(FillColour(shape)) && type != ShapeType::Text)
+        AddOutline(shape, swap.Replacement(), options);
     const ColourSources sources{.fill = options.fills,
                                 .outline = options.outlines,
                                 .stops = options.fills && options.fountains,
                                 .pattern = options.fills,
-                                .characters = options.fills && options.characters};
+                                .characters = false};
     ForEachColour(shape, sources, [&](const IVGColor& colour) { swap.Replace(colour); });
+    // Last, so that characters which follow the shape's colours need not be changed.
+    if (options.fills && options.characters && type == ShapeType::Text)
+        ChangeCharacterColours(
+            shape.get_Text(), options.outlines, [&](const IVGColor& colour) { return swap.Match(colour); },
+            [&](const IVGColor& colour, const std::wstring& match) { swap.Replace(colour, match); });
 }
 
 Collect SourceOf(ReplaceScope scope) {
@@ -99,7 +115,8 @@ void ReplaceColourInScope(const IVGColor& find, const IVGColor& replacement, con
     if (find.IsSame(replacement)) return;
     const ColourSwap swap(find, replacement);
     const auto replace = [&](const IVGShape& shape) {
-        if (TakesPart(shape, options)) ReplaceColourInShape(shape, swap, options);
+        if (const ShapeType type = shape.get_Type(); TakesPart(shape, type, options))
+            ReplaceColourInShape(shape, type, swap, options);
     };
     // Pages take in the master page's artwork and the parts of effects and symbols.
     if (options.scope == ReplaceScope::Document || options.scope == ReplaceScope::Page)

@@ -20,6 +20,20 @@ void VisitCharacters(const IVGText& text, bool outlines, const ColourVisitor& vi
     }
 }
 
+// Characters side by side whose colours have one key.
+struct Stretch {
+    int start = 0, end = 0;
+    std::wstring key;
+};
+
+void Extend(std::vector<Stretch>& stretches, int place, std::optional<std::wstring> key) {
+    if (!key) return;
+    if (!stretches.empty() && stretches.back().end == place && stretches.back().key == *key)
+        ++stretches.back().end;
+    else
+        stretches.push_back({place, place + 1, std::move(*key)});
+}
+
 class ArtworkWalk {
 public:
     ArtworkWalk(const std::function<void(const IVGShape&)>& work, bool everything)
@@ -69,7 +83,11 @@ void ForEachColouredShape(bool allPages, const std::function<void(const IVGShape
     walk.Layers(ActiveDocument().get_MasterPage());
 }
 
-void ForEachColour(const IVGShape& shape, const ColourSources& sources, const ColourVisitor& visit) {
+namespace {
+
+// The characters' colours go to `characters`, after the shape's own.
+void VisitColours(const IVGShape& shape, const ColourSources& sources, const ColourVisitor& visit,
+                  const std::function<void(const IVGText&)>& characters) {
     if (sources.duotone && shape.get_Type() == ShapeType::Bitmap)
         for (const IVGColor& ink : DuotoneInks(shape.get_Bitmap())) visit(ink);
     const IVGFill fill = shape.get_Fill();
@@ -84,8 +102,50 @@ void ForEachColour(const IVGShape& shape, const ColourSources& sources, const Co
         visit(pattern.get_BackColor());
     }
     // Last, so that characters which follow the shape's colours need not be changed one by one.
-    if (sources.characters && shape.get_Type() == ShapeType::Text)
-        VisitCharacters(shape.get_Text(), sources.outline, visit);
+    if (sources.characters && shape.get_Type() == ShapeType::Text) characters(shape.get_Text());
+}
+
+}  // namespace
+
+void ForEachColour(const IVGShape& shape, const ColourSources& sources, const ColourVisitor& visit) {
+    VisitColours(shape, sources, visit,
+                 [&](const IVGText& text) { VisitCharacters(text, sources.outline, visit); });
+}
+
+void ChangeColours(const IVGShape& shape, const ColourSources& sources,
+                   const std::function<bool(const IVGColor&)>& needs, const ColourVisitor& change) {
+    // Colours of one text are changed alike.
+    const auto key = [&](const IVGColor& colour) {
+        return needs(colour) ? std::optional(colour.ToString()) : std::nullopt;
+    };
+    VisitColours(
+        shape, sources,
+        [&](const IVGColor& colour) {
+            if (needs(colour)) change(colour);
+        },
+        [&](const IVGText& text) {
+            ChangeCharacterColours(text, sources.outline, key,
+                                   [&](const IVGColor& colour, const std::wstring&) { change(colour); });
+        });
+}
+
+void ChangeCharacterColours(const IVGText& text, bool outlines, const ColourKey& key,
+                            const ColourChange& change) {
+    std::vector<Stretch> fills, outlineStretches;
+    int place = 0;
+    for (const IVGTextRange& character : text.get_Story().get_Range().get_Characters()) {
+        // The colour first: that of a fill which is not uniform is none, and seldom has a key.
+        if (const IVGFill fill = character.get_Fill(); std::optional found = key(fill.get_UniformColor()))
+            if (fill.get_Type() == FillType::Uniform) Extend(fills, place, std::move(found));
+        if (outlines)
+            if (const IVGOutline outline = character.get_Outline(); outline.get_Type() != OutlineType::None)
+                Extend(outlineStretches, place, key(outline.get_Color()));
+        ++place;
+    }
+    for (const Stretch& stretch : fills)
+        change(text.GetRange(stretch.start, stretch.end).get_Fill().get_UniformColor(), stretch.key);
+    for (const Stretch& stretch : outlineStretches)
+        change(text.GetRange(stretch.start, stretch.end).get_Outline().get_Color(), stretch.key);
 }
 
 std::wstring TintOf(const std::wstring& inkText, const std::wstring& ink) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/collector.h"
 #include "core/shapes.h"
@@ -37,6 +38,21 @@ using ColourVisitor = std::function<void(const IVGColor&)>;
 
 // The colours are live: changing one changes the shape. An absent outline has none.
 void ForEachColour(const IVGShape& shape, const ColourSources& sources, const ColourVisitor& visit);
+
+// What a colour becomes, as far as the colour decides it: nothing when it stays as it is.
+using ColourKey = std::function<std::optional<std::wstring>(const IVGColor&)>;
+using ColourChange = std::function<void(const IVGColor&, const std::wstring& key)>;
+
+// The uniform fills of a text's characters and, with `outlines`, their outlines, changed a range at a time:
+// characters side by side whose colours have one key are changed together, as changing them one by one would
+// cut the text's runs of one look into single characters on the way.
+void ChangeCharacterColours(const IVGText& text, bool outlines, const ColourKey& key,
+                            const ColourChange& change);
+
+// As ForEachColour, for a change that depends on nothing but the colour: `needs` picks the colours to change,
+// and characters side by side of one colour are changed together.
+void ChangeColours(const IVGShape& shape, const ColourSources& sources,
+                   const std::function<bool(const IVGColor&)>& needs, const ColourVisitor& change);
 
 // Of an ink's text: its tint, and the same ink at another tint.
 std::wstring TintOf(const std::wstring& inkText, const std::wstring& ink);

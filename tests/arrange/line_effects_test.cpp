@@ -28,13 +28,29 @@ TEST_F(LineEffects, NodesArePushedToAlternateSidesAndAWaveIsSmooth) {
         const ShapePtr line = Curve("M 0 10 L 3.5 10");
         Select(line);
         ExpectOneUndoStep([&, id = button] { window.Press(id); });
-        EXPECT_THAT(NodesOf(line), Is(0, 10.5, 1, 9.5, 2, 10.5, 3, 10, 3.5, 10));
+        EXPECT_THAT(NodesOf(line), Is(0, 10, 1, 10.5, 2, 9.5, 3, 10.5, 3.5, 10));
         const Subpath path = line->Contours().subpaths[0];
         EXPECT_EQ(path.SegmentAt(0).curved, curved);
         if (!curved) continue;
         EXPECT_NEAR(Cross(path.SegmentAt(0).control2 - path.nodes[1].at,
                           path.SegmentAt(1).control1 - path.nodes[1].at),
                     0, 1e-9);
+    }
+}
+
+TEST_F(LineEffects, EachNodeIsPushedAcrossThePathWhereItStands) {
+    NewDocument();
+    const ToolDriver window = Command("增强线段");
+    // Round the corner the path runs up, so the nodes beyond it go left and right. The corner and the ends
+    // stay, also an end that lies a whole number of steps along.
+    const std::pair<const char*, std::vector<double>> cases[] = {
+        {"M 0 0 L 2.5 0 L 2.5 2.5", {0, 0, 1, 0.5, 2, -0.5, 2.5, 0, 2, 0.5, 3, 1.5, 2.5, 2.5}},
+        {"M 0 0 L 2.5 0 L 2.5 2.7", {0, 0, 1, 0.5, 2, -0.5, 2.5, 0, 2, 0.5, 3, 1.5, 2, 2.5, 2.5, 2.7}}};
+    for (const auto& [outline, nodes] : cases) {
+        const ShapePtr line = Curve(outline);
+        Select(line);
+        window.Press(4290);
+        EXPECT_THAT(NodesOf(line), IsNear(nodes, 1e-9)) << outline;
     }
 }
 

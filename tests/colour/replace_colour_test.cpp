@@ -1,4 +1,6 @@
 // The replace-colour window and the replacement.
+#include <map>
+
 #include "colour/colour_fixture.h"
 #include "model/text.h"
 
@@ -175,6 +177,60 @@ TEST_F(ReplaceColour, ATintOfTheInkKeepsItsStrengthInAProcessOrScreenColour) {
         window.Press("替换颜色");
         EXPECT_THAT(FillOf(tint), ElementsAre(tinted)) << replacement;
         EXPECT_THAT(FillOf(solid), ElementsAre(replacement)) << replacement;
+        Undo();
+    }
+}
+
+// Each run as its characters, its own fill or "-" where it follows the shape's, its own outline, and "b" when
+// bold.
+Texts RunsOf(const ShapePtr& text) {
+    const std::map<std::string, std::string> names = {{kRed, "red"}, {kCyan, "cyan"}, {kBlack, "black"}};
+    const auto name = [&](const Colour& colour) {
+        return names.contains(colour.Text()) ? names.at(colour.Text()) : colour.Text();
+    };
+    Texts runs;
+    for (const TextBody::Run& run : text->As<TextBody>()->Runs()) {
+        const CharacterFormat& format = run.format;
+        runs.push_back(FromUnits(run.text) + " " + (format.fill ? name(format.fill->colour) : "-") +
+                       (format.outline ? " " + name(format.outline->colour) : "") +
+                       (format.bold ? " b" : ""));
+    }
+    return runs;
+}
+
+TEST_F(ReplaceColour, EachCharacterTakesTheReplacementOfItsOwnColour) {
+    const std::string ink = "SPOT,0/90/76/0,PANTONE 185 C,", gold = "SPOT,0/0/90/0,Gold,";
+    const auto run = [](const std::string& text, const std::string& fill, const std::string& more = "") {
+        return R"({"text": ")" + text + R"(", "fill": ")" + fill + "\"" + more + "}";
+    };
+    const std::tuple<std::string, std::string, std::string, Texts> cases[] = {
+        // Matches spread over the text, a run that starts inside a word, one colour across a change of
+        // weight,
+        // a character that follows the shape, and an outline.
+        {R"({"text": "wo"}, )" + run("rd", kRed) + R"(, {"text": " "}, )" + run("a", kRed) + ", " +
+             run("b", kCyan) + ", " + run("cd", kRed, R"(, "bold": true)") + ", " +
+             run("e", kRed, R"(, "outline": {"width": 1, "colour": ")" + kRed + "\"}") + ", " +
+             run("f", kPantone),
+         kRed,
+         kCyan,
+         {"wo -", "rd cyan", "  -", "ab cyan", "cd cyan b", "e cyan cyan", "f " + kPantone}},
+        // Each tint of the ink keeps its strength.
+        {run("ab", ink + "40") + ", " + run("c", ink + "70") + ", " + run("d", kPantone) + ", " +
+             run("e", ink + "40", R"(, "bold": true)"),
+         kPantone,
+         gold + "100",
+         {"ab " + gold + "40", "c " + gold + "70", "d " + gold + "100", "e " + gold + "40 b"}},
+        {run("ab", ink + "40") + ", " + run("c", ink + "70") + ", " + run("d", kRed),
+         kPantone,
+         "CMYK,USER,0,100,100,20,0",
+         {"ab CMYK,USER,0,40,40,8,0", "c CMYK,USER,0,70,70,14,0", "d red"}},
+        {run("x", kRed), kRed, kCyan, {"x cyan"}}};
+    for (const auto& [runs, find, replacement, expected] : cases) {
+        const ShapePtr text = Draw(R"({"type": "text", "x": 5, "y": 50, "fill": ")" + std::string(kBlack) +
+                                   R"(", "runs": [)" + runs + "]}");
+        ExpectOneUndoStep([&] { Replace(find, replacement); });
+        EXPECT_EQ(RunsOf(text), expected) << runs;
+        EXPECT_EQ(text->Look().fill.colour.Text(), kBlack);
         Undo();
     }
 }
