@@ -176,18 +176,20 @@ IVGShapeRange ShapesOffPage(double reach, bool pickableOnly) {
     return RangeOf(ShapesOffPage(pickable, paper));
 }
 
-std::vector<IVGShape> ShapesOffPage(const IVGShapeRange& shapes, const Bounds& paper) {
+bool PrintsOffPage(const IVGShape& shape, const Bounds& paper) {
     const auto misses = [&](const Bounds& box) {
         return box.Right() <= paper.left || box.left >= paper.Right() || box.Top() <= paper.bottom ||
                box.bottom >= paper.Top();
     };
+    // Only a shape whose bounds miss the page needs its type and strokes looked at.
+    return misses(shape.GetBoundingBox()) && shape.get_Type() != ShapeType::Guide &&
+           misses(PrintedBounds(shape));
+}
+
+std::vector<IVGShape> ShapesOffPage(const IVGShapeRange& shapes, const Bounds& paper) {
     std::vector<IVGShape> outside;
-    for (const IVGShape& shape : shapes) {
-        // Only a shape whose outline would reach over the edge needs its strokes looked at.
-        if (shape.get_Type() != ShapeType::Guide && misses(shape.GetBoundingBox()) &&
-            misses(PrintedBounds(shape)))
-            outside.push_back(shape);
-    }
+    for (const IVGShape& shape : shapes)
+        if (PrintsOffPage(shape, paper)) outside.push_back(shape);
     return outside;
 }
 

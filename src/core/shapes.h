@@ -129,6 +129,8 @@ Bounds PrintedBounds(const IVGShape& shape);
 IVGShapeRange ShapesOffPage(double reach = 0, bool pickableOnly = false);
 // The same of a page's top-level shapes, already read, against the bounds of that page.
 std::vector<IVGShape> ShapesOffPage(const IVGShapeRange& shapes, const Bounds& paper);
+// Whether a top-level shape prints nothing on the page of those bounds. A guide is never off it.
+bool PrintsOffPage(const IVGShape& shape, const Bounds& paper);
 
 // Goes back to the page that was active. After a failure the page where it happened stays in view.
 class [[nodiscard]] StartPage : Scope {
