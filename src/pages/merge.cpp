@@ -28,19 +28,21 @@ struct PageContent {
 
 std::vector<PageContent> ReadPages() {
     std::vector<PageContent> pages;
-    // Pages share their centre, and positions are measured from the active page's lower-left corner, so no
-    // page needs showing.
-    const IVGPage active = ActivePage();
-    const double activeWidth = active.get_Width(), activeHeight = active.get_Height();
+    // A page's bounds are measured from the origin, the active page's lower-left corner, so no page needs
+    // showing.
     for (const IVGPage& page : ActiveDocument().get_Pages()) {
-        const double width = page.get_Width(), height = page.get_Height();
-        const Bounds paper{0.5 * activeWidth - 0.5 * width, 0.5 * activeHeight - 0.5 * height, width, height};
+        const Bounds paper = page.GetBoundingBox();
         const IVGShapeRange shapes = page.get_Shapes().All();
-        const std::vector<IVGShape> off = ShapesOffPage(shapes, paper);
+        int count = 0;
+        std::vector<IVGShape> off;
+        for (const IVGShape& shape : shapes) {
+            ++count;
+            if (PrintsOffPage(shape, paper)) off.push_back(shape);
+        }
         const int besideCount = int(off.size());
         const IVGShapeRange beside = besideCount ? RangeOf(off) : IVGShapeRange{};
         if (besideCount) shapes.RemoveRange(beside);
-        pages.push_back({shapes, beside, shapes.get_Count(), besideCount, {width, height}});
+        pages.push_back({shapes, beside, count - besideCount, besideCount, {paper.width, paper.height}});
     }
     return pages;
 }
