@@ -20,6 +20,8 @@ struct PageContent {
     bool Blank() const { return artworkCount == 0; }
     Size ArtworkSize() const { return Blank() ? paper : Size{artwork.get_Width(), artwork.get_Height()}; }
 
+    // All that the page holds, as it stands now.
+    IVGShapes held;
     // What reaches into the page, and what lies beside it: a range only where it holds anything.
     IVGShapeRange artwork, beside;
     int artworkCount, besideCount;
@@ -32,7 +34,8 @@ std::vector<PageContent> ReadPages() {
     // showing.
     for (const IVGPage& page : ActiveDocument().get_Pages()) {
         const Bounds paper = page.GetBoundingBox();
-        const IVGShapeRange shapes = page.get_Shapes().All();
+        const IVGShapes held = page.get_Shapes();
+        const IVGShapeRange shapes = held.All();
         int count = 0;
         std::vector<IVGShape> off;
         for (const IVGShape& shape : shapes) {
@@ -42,9 +45,15 @@ std::vector<PageContent> ReadPages() {
         const int besideCount = int(off.size());
         const IVGShapeRange beside = besideCount ? RangeOf(off) : IVGShapeRange{};
         if (besideCount) shapes.RemoveRange(beside);
-        pages.push_back({shapes, beside, count - besideCount, besideCount, {paper.width, paper.height}});
+        pages.push_back(
+            {held, shapes, beside, count - besideCount, besideCount, {paper.width, paper.height}});
     }
     return pages;
+}
+
+// For finding the pages that the merge has emptied, by their numbers before it.
+std::function<IVGShapes(int)> ShapesOf(const std::vector<PageContent>& pages) {
+    return [&](int number) { return pages[number - 1].held; };
 }
 
 // That of the wanted page's artwork, or where it is blank that of the first page which is not.
@@ -118,7 +127,7 @@ void FillSheets(const PageGrid& grid) {
         const int column = i % perSheet % grid.columns, row = i % perSheet / grid.columns;
         FillSlot(pages[i], layer, {column * stepX, sheetHeight - row * stepY}, true);
     }
-    DeleteEmptyPages((count - 1) / perSheet + 2, count);
+    DeleteEmptyPages((count - 1) / perSheet + 2, count, ShapesOf(pages));
     MergeLayers();
     ActivatePage(PageAt(1));
 }
@@ -154,8 +163,8 @@ void PairPagesIntoSpreads(SpreadOrder order) {
         ActivatePage(PageAt(single));
         pages[single - 1].artwork.AlignToPageCenter(Align::HorizontalCentre);
     }
-    DeleteEmptyPages(single + 1, count);
-    DeleteEmptyPages(1, single - 1);
+    DeleteEmptyPages(single + 1, count, ShapesOf(pages));
+    DeleteEmptyPages(1, single - 1, ShapesOf(pages));
     MergeLayers();
     ActivatePage(PageAt(1));
 }
