@@ -90,8 +90,16 @@ void FillSlot(const PageContent& content, const IVGLayer& layer, Point corner, b
     item.SetPosition(corner.x, corner.y);
 }
 
-void FillSpread(const PageContent& left, const PageContent& right, const wchar_t* layerName, Size slot) {
-    const IVGLayer layer = ActivePage().CreateLayer(layerName);
+// Sheets of one size share the origin, which is set on the first of them alone.
+void ShowSheet(const IVGPage& sheet, bool first) {
+    if (first)
+        ActivatePage(sheet);
+    else
+        sheet.Activate();
+}
+
+// On the spread's own layer, as a layer of its own would only be merged into that one at the end.
+void FillSpread(const PageContent& left, const PageContent& right, const IVGLayer& layer, Size slot) {
     FillSlot(left, layer, {0, slot.height}, false);
     FillSlot(right, layer, {slot.width, slot.height}, false);
     // Centred alone, a page would leave its half.
@@ -121,7 +129,7 @@ void FillSheets(const PageGrid& grid) {
         // A sheet is shown once, for all its slots.
         if (i % perSheet == 0) {
             const IVGPage sheet = sheets.get_Item(i / perSheet + 1);
-            ActivatePage(sheet);
+            ShowSheet(sheet, i == 0);
             layer = sheet.get_ActiveLayer();
         }
         const int column = i % perSheet % grid.columns, row = i % perSheet / grid.columns;
@@ -153,8 +161,9 @@ void PairPagesIntoSpreads(SpreadOrder order) {
     for (int i = 0; i < spreads; ++i) {
         int left = saddle ? i : 2 * i, right = saddle ? count - 1 - i : 2 * i + 1;
         if (saddle && i % 2 == 0) std::swap(left, right);
-        ActivatePage(sheets.get_Item(count + 1 + i));
-        FillSpread(pages[left], pages[right], saddle ? L"合" : L"拼版", slot);
+        const IVGPage sheet = sheets.get_Item(count + 1 + i);
+        ShowSheet(sheet, i == 0);
+        FillSpread(pages[left], pages[right], sheet.get_ActiveLayer(), slot);
     }
 
     // Of an odd number of pages one stays single, ahead of the spreads.
