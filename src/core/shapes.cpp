@@ -108,11 +108,14 @@ void SpreadOverPages(const IVGShapeRange& objects, int count, bool fitPages) {
     int number = start.get_Index();
     document.InsertPagesSized(count - reuseStart, false, number, start.get_Width(), start.get_Height());
     number -= reuseStart;
+    // Centring measures from the page itself, so the origin is set once, on the last page.
+    IVGPage page;
     for (const IVGShape& object : objects) {
-        const IVGPage page = pages.get_Item(++number);
-        if (fitPages) SizePageTo(page, object);
-        CentreOnPage(page, object);
+        page = pages.get_Item(++number);
+        if (fitPages) page.SetSize(PageSide(object.get_Width()), PageSide(object.get_Height()));
+        CentreOnPageLeavingOrigin(page, object);
     }
+    if (page) ResetOriginOn(page);
 }
 
 Bounds UprightBounds(const IVGShape& shape) {
