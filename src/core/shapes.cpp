@@ -100,7 +100,7 @@ void CentreOnPageLeavingOrigin(const IVGPage& page, const IVGShape& shape) {
     shape.AlignToPageCenter(Align::Centre);
 }
 
-void SpreadOverPages(const IVGShapeRange& objects, int count, bool fitPages) {
+void SpreadOverPages(const std::vector<IVGShape>& objects, int count, bool fitPages) {
     const IVGPage start = ActivePage();
     const IVGDocument document = ActiveDocument();
     const IVGPages pages = document.get_Pages();

@@ -114,7 +114,7 @@ void CentreOnPage(const IVGPage& page, const IVGShape& shape);
 void CentreOnPageLeavingOrigin(const IVGPage& page, const IVGShape& shape);
 // Makes `count` pages after the active one, and centres one of the objects on each, as far as they go. A
 // document's only page is itself the first of them.
-void SpreadOverPages(const IVGShapeRange& objects, int count, bool fitPages);
+void SpreadOverPages(const std::vector<IVGShape>& objects, int count, bool fitPages);
 
 // Effects, groups, OLE objects and symbols carry no outline of their own.
 bool HasOwnOutline(ShapeType type);

@@ -124,7 +124,7 @@ void MoveFirstPageToEnd() {
 void SplitObjectsToPages(const ObjectSplit& options) {
     const int selected = SelectionCount();
     const std::vector<IVGShape> objects = options.byRows ? OrderLeftToRight() : OrderTopToBottom();
-    if (!objects.empty()) SpreadOverPages(RangeOf(objects), selected, options.fitPages);
+    if (!objects.empty()) SpreadOverPages(objects, selected, options.fitPages);
     ActivatePage(PageAt(1));
 }
 
