@@ -100,7 +100,7 @@ void CentreOnPageLeavingOrigin(const IVGPage& page, const IVGShape& shape) {
     shape.AlignToPageCenter(Align::Centre);
 }
 
-void SpreadOverPages(const IVGShapeRange& objects, int count, bool fitPages) {
+void SpreadOverPages(const std::vector<IVGShape>& objects, int count, bool fitPages) {
     const IVGPage start = ActivePage();
     const IVGDocument document = ActiveDocument();
     const IVGPages pages = document.get_Pages();
@@ -108,11 +108,14 @@ void SpreadOverPages(const IVGShapeRange& objects, int count, bool fitPages) {
     int number = start.get_Index();
     document.InsertPagesSized(count - reuseStart, false, number, start.get_Width(), start.get_Height());
     number -= reuseStart;
+    // Centring measures from the page itself, so the origin is set once, on the last page.
+    IVGPage page;
     for (const IVGShape& object : objects) {
-        const IVGPage page = pages.get_Item(++number);
-        if (fitPages) SizePageTo(page, object);
-        CentreOnPage(page, object);
+        page = pages.get_Item(++number);
+        if (fitPages) page.SetSize(PageSide(object.get_Width()), PageSide(object.get_Height()));
+        CentreOnPageLeavingOrigin(page, object);
     }
+    if (page) ResetOriginOn(page);
 }
 
 Bounds UprightBounds(const IVGShape& shape) {
@@ -176,18 +179,20 @@ IVGShapeRange ShapesOffPage(double reach, bool pickableOnly) {
     return RangeOf(ShapesOffPage(pickable, paper));
 }
 
-std::vector<IVGShape> ShapesOffPage(const IVGShapeRange& shapes, const Bounds& paper) {
+bool PrintsOffPage(const IVGShape& shape, const Bounds& paper) {
     const auto misses = [&](const Bounds& box) {
         return box.Right() <= paper.left || box.left >= paper.Right() || box.Top() <= paper.bottom ||
                box.bottom >= paper.Top();
     };
+    // Only a shape whose bounds miss the page needs its type and strokes looked at.
+    return misses(shape.GetBoundingBox()) && shape.get_Type() != ShapeType::Guide &&
+           misses(PrintedBounds(shape));
+}
+
+std::vector<IVGShape> ShapesOffPage(const IVGShapeRange& shapes, const Bounds& paper) {
     std::vector<IVGShape> outside;
-    for (const IVGShape& shape : shapes) {
-        // Only a shape whose outline would reach over the edge needs its strokes looked at.
-        if (shape.get_Type() != ShapeType::Guide && misses(shape.GetBoundingBox()) &&
-            misses(PrintedBounds(shape)))
-            outside.push_back(shape);
-    }
+    for (const IVGShape& shape : shapes)
+        if (PrintsOffPage(shape, paper)) outside.push_back(shape);
     return outside;
 }
 

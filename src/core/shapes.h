@@ -114,7 +114,7 @@ void CentreOnPage(const IVGPage& page, const IVGShape& shape);
 void CentreOnPageLeavingOrigin(const IVGPage& page, const IVGShape& shape);
 // Makes `count` pages after the active one, and centres one of the objects on each, as far as they go. A
 // document's only page is itself the first of them.
-void SpreadOverPages(const IVGShapeRange& objects, int count, bool fitPages);
+void SpreadOverPages(const std::vector<IVGShape>& objects, int count, bool fitPages);
 
 // Effects, groups, OLE objects and symbols carry no outline of their own.
 bool HasOwnOutline(ShapeType type);
@@ -129,6 +129,8 @@ Bounds PrintedBounds(const IVGShape& shape);
 IVGShapeRange ShapesOffPage(double reach = 0, bool pickableOnly = false);
 // The same of a page's top-level shapes, already read, against the bounds of that page.
 std::vector<IVGShape> ShapesOffPage(const IVGShapeRange& shapes, const Bounds& paper);
+// Whether a top-level shape prints nothing on the page of those bounds. A guide is never off it.
+bool PrintsOffPage(const IVGShape& shape, const Bounds& paper);
 
 // Goes back to the page that was active. After a failure the page where it happened stays in view.
 class [[nodiscard]] StartPage : Scope {

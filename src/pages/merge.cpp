@@ -20,6 +20,8 @@ struct PageContent {
     bool Blank() const { return artworkCount == 0; }
     Size ArtworkSize() const { return Blank() ? paper : Size{artwork.get_Width(), artwork.get_Height()}; }
 
+    // All that the page holds, as it stands now.
+    IVGShapes held;
     // What reaches into the page, and what lies beside it: a range only where it holds anything.
     IVGShapeRange artwork, beside;
     int artworkCount, besideCount;
@@ -28,21 +30,30 @@ struct PageContent {
 
 std::vector<PageContent> ReadPages() {
     std::vector<PageContent> pages;
-    // Pages share their centre, and positions are measured from the active page's lower-left corner, so no
-    // page needs showing.
-    const IVGPage active = ActivePage();
-    const double activeWidth = active.get_Width(), activeHeight = active.get_Height();
+    // A page's bounds are measured from the origin, the active page's lower-left corner, so no page needs
+    // showing.
     for (const IVGPage& page : ActiveDocument().get_Pages()) {
-        const double width = page.get_Width(), height = page.get_Height();
-        const Bounds paper{0.5 * activeWidth - 0.5 * width, 0.5 * activeHeight - 0.5 * height, width, height};
-        const IVGShapeRange shapes = page.get_Shapes().All();
-        const std::vector<IVGShape> off = ShapesOffPage(shapes, paper);
+        const Bounds paper = page.GetBoundingBox();
+        const IVGShapes held = page.get_Shapes();
+        const IVGShapeRange shapes = held.All();
+        int count = 0;
+        std::vector<IVGShape> off;
+        for (const IVGShape& shape : shapes) {
+            ++count;
+            if (PrintsOffPage(shape, paper)) off.push_back(shape);
+        }
         const int besideCount = int(off.size());
         const IVGShapeRange beside = besideCount ? RangeOf(off) : IVGShapeRange{};
         if (besideCount) shapes.RemoveRange(beside);
-        pages.push_back({shapes, beside, shapes.get_Count(), besideCount, {width, height}});
+        pages.push_back(
+            {held, shapes, beside, count - besideCount, besideCount, {paper.width, paper.height}});
     }
     return pages;
+}
+
+// For finding the pages that the merge has emptied, by their numbers before it.
+std::function<IVGShapes(int)> ShapesOf(const std::vector<PageContent>& pages) {
+    return [&](int number) { return pages[number - 1].held; };
 }
 
 // That of the wanted page's artwork, or where it is blank that of the first page which is not.
@@ -79,8 +90,16 @@ void FillSlot(const PageContent& content, const IVGLayer& layer, Point corner, b
     item.SetPosition(corner.x, corner.y);
 }
 
-void FillSpread(const PageContent& left, const PageContent& right, const wchar_t* layerName, Size slot) {
-    const IVGLayer layer = ActivePage().CreateLayer(layerName);
+// Sheets of one size share the origin, which is set on the first of them alone.
+void ShowSheet(const IVGPage& sheet, bool first) {
+    if (first)
+        ActivatePage(sheet);
+    else
+        sheet.Activate();
+}
+
+// On the spread's own layer, as a layer of its own would only be merged into that one at the end.
+void FillSpread(const PageContent& left, const PageContent& right, const IVGLayer& layer, Size slot) {
     FillSlot(left, layer, {0, slot.height}, false);
     FillSlot(right, layer, {slot.width, slot.height}, false);
     // Centred alone, a page would leave its half.
@@ -110,13 +129,13 @@ void FillSheets(const PageGrid& grid) {
         // A sheet is shown once, for all its slots.
         if (i % perSheet == 0) {
             const IVGPage sheet = sheets.get_Item(i / perSheet + 1);
-            ActivatePage(sheet);
+            ShowSheet(sheet, i == 0);
             layer = sheet.get_ActiveLayer();
         }
         const int column = i % perSheet % grid.columns, row = i % perSheet / grid.columns;
         FillSlot(pages[i], layer, {column * stepX, sheetHeight - row * stepY}, true);
     }
-    DeleteEmptyPages((count - 1) / perSheet + 2, count);
+    DeleteEmptyPages((count - 1) / perSheet + 2, count, ShapesOf(pages));
     MergeLayers();
     ActivatePage(PageAt(1));
 }
@@ -142,8 +161,9 @@ void PairPagesIntoSpreads(SpreadOrder order) {
     for (int i = 0; i < spreads; ++i) {
         int left = saddle ? i : 2 * i, right = saddle ? count - 1 - i : 2 * i + 1;
         if (saddle && i % 2 == 0) std::swap(left, right);
-        ActivatePage(sheets.get_Item(count + 1 + i));
-        FillSpread(pages[left], pages[right], saddle ? L"合" : L"拼版", slot);
+        const IVGPage sheet = sheets.get_Item(count + 1 + i);
+        ShowSheet(sheet, i == 0);
+        FillSpread(pages[left], pages[right], sheet.get_ActiveLayer(), slot);
     }
 
     // Of an odd number of pages one stays single, ahead of the spreads.
@@ -152,8 +172,8 @@ void PairPagesIntoSpreads(SpreadOrder order) {
         ActivatePage(PageAt(single));
         pages[single - 1].artwork.AlignToPageCenter(Align::HorizontalCentre);
     }
-    DeleteEmptyPages(single + 1, count);
-    DeleteEmptyPages(1, single - 1);
+    DeleteEmptyPages(single + 1, count, ShapesOf(pages));
+    DeleteEmptyPages(1, single - 1, ShapesOf(pages));
     MergeLayers();
     ActivatePage(PageAt(1));
 }

@@ -14,13 +14,17 @@ IVGPage AddPageAfter(int number) {
     return page;
 }
 
-// From the back, a run of empty neighbours at a time, so that the numbers before it stay right.
 void DeleteEmptyPages(int first, int last) {
+    const IVGPages pages = ActiveDocument().get_Pages();
+    DeleteEmptyPages(first, last, [&](int number) { return pages.get_Item(number).get_Shapes(); });
+}
+
+// From the back, a run of empty neighbours at a time, so that the numbers before it stay right.
+void DeleteEmptyPages(int first, int last, const std::function<IVGShapes(int)>& shapesOf) {
     const IVGDocument document = ActiveDocument();
-    const IVGPages pages = document.get_Pages();
     for (int number = last; number >= first;) {
         int before = number;
-        while (before >= first && pages.get_Item(before).get_Shapes().get_Count() == 0) --before;
+        while (before >= first && shapesOf(before).get_Count() == 0) --before;
         if (before < number) document.DeletePages(before + 1, number - before);
         number = before - 1;
     }

@@ -104,15 +104,17 @@ std::unordered_map<int, int> StackingDepths() {
 std::vector<IVGShape> InReadingOrder(const IVGShapeRange& selection, Entry (*seen)(int, const Bounds&)) {
     const std::unordered_map<int, int> depths = StackingDepths();
     std::vector<Entry> entries;
+    std::vector<IVGShape> shapes;
     for (const IVGShape& shape : selection) {
         Entry entry = seen(int(entries.size()), shape.GetBoundingBox());
         // One that is not in view, inside a group, comes after those that are.
         const auto found = depths.find(shape.get_ID());
         entry.depth = found == depths.end() ? int(depths.size()) + entry.item : -found->second;
         entries.push_back(entry);
+        shapes.push_back(shape);
     }
     std::vector<IVGShape> ordered;
-    for (const int item : ReadLineByLine(std::move(entries))) ordered.push_back(selection.get_Item(item + 1));
+    for (const int item : ReadLineByLine(std::move(entries))) ordered.push_back(shapes[item]);
     return ordered;
 }
 

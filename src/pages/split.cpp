@@ -1,4 +1,6 @@
 // Splits a page into its objects, and spreads into their halves.
+#include <optional>
+
 #include "core/frame.h"
 #include "core/messages.h"
 #include "core/numbers.h"
@@ -16,24 +18,35 @@ struct Halves {
     IVGShape left, right;
 };
 
-// Centring measures from the page itself; the origin is set once every page is done.
+// Centring measures from the page itself; the origin is set once every page is done. The selection is
+// cleared when batch mode ends, so the shape is not selected.
 void CentreOnLayer(const IVGPage& page, std::wstring_view layer, const IVGShape& shape) {
-    LayerNamed(page, layer).Activate();
-    CentreOnPageLeavingOrigin(page, shape);
+    shape.MoveToLayer(LayerNamed(page, layer));
+    page.Activate();
+    shape.AlignToPageCenter(Align::Centre);
 }
 
-// False after the message that lists the pages with another number.
-bool EveryPageHolds(int objects) {
+struct PageObjects {
+    IVGPage page;
+    // As they stand, after any change to the page's layers.
+    IVGShapes shapes;
+};
+
+// None after the message that lists the pages with another number.
+std::optional<std::vector<PageObjects>> EveryPageHolds(int objects) {
+    std::vector<PageObjects> pages;
     std::wstring problems;
     for (const IVGPage& page : ActiveDocument().get_Pages()) {
-        if (const int count = page.get_Shapes().get_Count(); count != objects)
+        const IVGShapes shapes = page.get_Shapes();
+        if (const int count = shapes.get_Count(); count != objects)
             problems += L"\n第" + IntToString(page.get_Index()) + L"页 共" + IntToString(count) + L"对象";
+        pages.push_back({page, shapes});
     }
-    if (problems.empty()) return true;
+    if (problems.empty()) return pages;
     ShowMessage(
         L"页面不能超过或小于" + IntToString(objects) + L"个对象！\n ===以下是有问题页面===" + problems,
         kHintCaption, Icon::Information);
-    return false;
+    return std::nullopt;
 }
 
 IVGShape EmptyFrame(const Bounds& box) {
@@ -62,8 +75,7 @@ Halves CutAtFold(double overlap) {
 }
 
 // Of two objects that start at the same edge, the one at the back takes the earlier page.
-Halves TwoObjects(const IVGPage& page, bool rightComesFirst) {
-    const IVGShapes shapes = page.get_Shapes();
+Halves TwoObjects(const IVGShapes& shapes, bool rightComesFirst) {
     const IVGShape front = shapes.get_Item(1), back = shapes.get_Item(2);
     const double lead = front.get_LeftX() - back.get_LeftX();
     return lead > 0 || (lead == 0 && !rightComesFirst) ? Halves{back, front} : Halves{front, back};
@@ -112,12 +124,13 @@ void MoveFirstPageToEnd() {
 void SplitObjectsToPages(const ObjectSplit& options) {
     const int selected = SelectionCount();
     const std::vector<IVGShape> objects = options.byRows ? OrderLeftToRight() : OrderTopToBottom();
-    if (!objects.empty()) SpreadOverPages(RangeOf(objects), selected, options.fitPages);
+    if (!objects.empty()) SpreadOverPages(objects, selected, options.fitPages);
     ActivatePage(PageAt(1));
 }
 
 void SplitSpreads(const SpreadSplit& options) {
-    if (!EveryPageHolds(options.twoObjects ? 2 : 1)) return;
+    const std::optional<std::vector<PageObjects>> pages = EveryPageHolds(options.twoObjects ? 2 : 1);
+    if (!pages) return;
     const BatchMode batch;
     ClearGuides();
     MergeLayers();
@@ -126,10 +139,10 @@ void SplitSpreads(const SpreadSplit& options) {
     if (options.twoObjects) {
         // Comparing two objects' edges needs no page shown.
         int number = 0;
-        for (const IVGPage& page : ActiveDocument().get_Pages()) {
+        for (const auto& [page, shapes] : *pages) {
             page.put_Name({});
             ++number;
-            spreads.push_back(TwoObjects(page, saddle && number % 2));
+            spreads.push_back(TwoObjects(shapes, saddle && number % 2));
         }
     } else {
         ForEachPage([&] {

@@ -25,8 +25,9 @@ void UngroupPerPage() {
 
 void AutoPaginate() {
     const FrozenDisplay frozen;
-    const IVGShapeRange objects = HostApp.get_SelectionRange();
-    SpreadOverPages(objects, objects.get_Count(), true);
+    std::vector<IVGShape> objects;
+    for (const IVGShape& object : HostApp.get_SelectionRange()) objects.push_back(object);
+    SpreadOverPages(objects, int(objects.size()), true);
     ActivatePage(PageAt(1));
 }
 

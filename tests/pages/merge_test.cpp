@@ -92,6 +92,20 @@ TEST_F(MergePages, OfAnOddNumberOnePageStaysSingleAheadOfTheSpreads) {
     }
 }
 
+TEST_F(MergePages, PairingLeavesEveryPageOneLayer) {
+    NumberedPages(5);
+    GoToPage(3);
+    Doc().ActivePage().AddLayer({"more"});
+    Rectangle(10, 10, 20, 20, "3a");
+    Command("页面拆分").Press(kSaddleButton);
+    EXPECT_EQ(Layout(), "3 3a|5 1|2 4");
+    for (int number = 1; number <= PageCount(); ++number) {
+        const std::vector<LayerPtr>& layers = Doc().PageAt(number).Layers();
+        ASSERT_EQ(layers.size(), 1u) << "page " << number;
+        EXPECT_EQ(layers[0]->State().name, "图层 1");
+    }
+}
+
 TEST_F(MergePages, PairingTakesAPagesWholeContentAndABlankPageKeepsItsHalf) {
     UntidyPages();
     const ToolDriver window = Command("页面拆分");
