@@ -62,10 +62,12 @@ void ResizeAndPaginate(const SizeOptions& options) {
     for (const IVGShape& shape : shapes) Resize(shape, options);
     if (!options.ownPages || shapes.get_Count() == 0) return;
 
-    int number = PageCount();
-    ActiveDocument().InsertPages(shapes.get_Count(), false, number);
+    const IVGDocument document = ActiveDocument();
+    const IVGPages pages = document.get_Pages();
+    int number = pages.get_Count();
+    document.InsertPages(shapes.get_Count(), false, number);
     for (const IVGShape& shape : shapes) {
-        const IVGPage page = PageAt(++number);
+        const IVGPage page = pages.get_Item(++number);
         if (options.fitPages) SizePageTo(page, shape);
         CentreOnPage(page, shape);
     }

@@ -87,8 +87,9 @@ void PositionOnPlates(const PlateLayout& layout, PageRange pages) {
 
     const BatchMode batch;
     const StartPage start;
+    const IVGPages pageList = ActiveDocument().get_Pages();
     for (int number = pages.first; number <= pages.last; ++number) {
-        const IVGPage page = PageAt(number);
+        const IVGPage page = pageList.get_Item(number);
         ActivatePage(page);
         const IVGShapeRange artwork =
             selected && number == start.Index() ? selection : page.get_Shapes().All();

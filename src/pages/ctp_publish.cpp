@@ -61,9 +61,10 @@ void ExportCtpJpg(const std::wstring& folder, const std::wstring& name, const st
 // A page that cannot be written does not hold up the others, nor the PDF.
 void ExportCtpJpgs(const std::wstring& folder, const std::wstring& name, PageRange pages) {
     const StartPage start;
+    const IVGPages pageList = ActiveDocument().get_Pages();
     bool written = true;
     for (int number = pages.first; number <= pages.last; ++number) {
-        ActivatePage(PageAt(number));
+        ActivatePage(pageList.get_Item(number));
         written &=
             Attempt([&] { ExportCtpJpg(folder, name, pages.last >= 2 ? L"_" + IntToString(number) : L""); });
     }

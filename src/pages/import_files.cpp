@@ -68,9 +68,10 @@ void InterleaveFilePages(const FileImport& job) {
     const int own = PageCount();
     OnNewPage(own, [&] { ImportFile(job.paths.back(), job.filter); });
     ActiveDocument().get_MasterPage().UnlockAllShapes();
+    const IVGPages pages = ActiveDocument().get_Pages();
     std::vector<IVGShape> groups;
-    for (int number = own + 1; number <= PageCount(); ++number)
-        groups.push_back(PageAt(number).get_Shapes().All().Group());
+    for (int number = own + 1, count = pages.get_Count(); number <= count; ++number)
+        groups.push_back(pages.get_Item(number).get_Shapes().All().Group());
 
     const int moved = std::min(own, int(groups.size()));
     for (int i = 0; i < moved; ++i) {

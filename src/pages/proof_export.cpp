@@ -62,13 +62,14 @@ void ExportProofs(const Proof& proof, PageRange pages) {
     const std::wstring name = SavedDocumentName();
     if (name.empty()) return;
     const StartPage start;
+    const IVGPages pageList = ActiveDocument().get_Pages();
     std::wstring folder = proof.folder + L"\\";
-    if (PageCount() > 1) {
+    if (pageList.get_Count() > 1) {
         folder += name + L"样稿\\";
         CreateDirectoryW(folder.c_str(), nullptr);
     }
     for (int number = pages.first; number <= pages.last; ++number) {
-        ActivatePage(PageAt(number));
+        ActivatePage(pageList.get_Item(number));
         ExportActivePage(folder + name + L"_" + IntToString(number) + proof.format.extension, proof);
     }
     if (proof.openFolder) ShellOpen(folder);

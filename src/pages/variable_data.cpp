@@ -131,13 +131,14 @@ void GenerateVariableData(const DataRun& run, const DataTable& data,
     PreparePages(design, run, (run.copies - 1) / perPage + 1);
 
     const int firstPage = ActivePage().get_Index();
+    const IVGPages pages = ActiveDocument().get_Pages();
     const std::wstring layerName = ActiveLayer().get_Name();
     Copier copier(design, run, data);
     IVGLayer layer;
     for (int copy = 0; copy < run.copies; ++copy) {
         progress(copy);
         const int slot = copy % perPage, column = slot % run.across, row = slot / run.across;
-        if (slot == 0) layer = FindOrCreateLayer(PageAt(firstPage + copy / perPage), layerName);
+        if (slot == 0) layer = FindOrCreateLayer(pages.get_Item(firstPage + copy / perPage), layerName);
         const IVGShape made = copier.Make(copy);
         made.Move(column * (copier.cell.width + run.columnGap), -row * (copier.cell.height + run.rowGap));
         made.MoveToLayer(layer);

@@ -90,7 +90,8 @@ void ConvertSelectedColours(ImageMode mode, ConversionKind kind) {
 }  // namespace
 
 void SelectSameCommand(bool reselect, SelectSameMode mode, const SelectSameOptions& options) {
-    if (options.firstPage < 1 || options.firstPage > options.lastPage || options.lastPage > PageCount())
+    const IVGPages pages = ActiveDocument().get_Pages();
+    if (options.firstPage < 1 || options.firstPage > options.lastPage || options.lastPage > pages.get_Count())
         return ShowMessage(L"请输入正确页码!", kPromptCaption);
     if (!options.likeness.Any()) return;
     const Sought sought = reselect ? LastSought : LikeActiveShape(options.likeness);
@@ -102,7 +103,7 @@ void SelectSameCommand(bool reselect, SelectSameMode mode, const SelectSameOptio
         const BatchMode batch;
         const StartPage start;
         for (int page = options.firstPage; page <= options.lastPage; ++page) {
-            ActivatePage(PageAt(page));
+            ActivatePage(pages.get_Item(page));
             found = FindOnActivePage(sought, options.likeness, deleting);
             ActOn(found, mode, options.onSelected);
         }
