@@ -47,16 +47,18 @@ void QuickCopyRun(const CopyOptions& options, bool& copied) {
     if (interval < 0 || interval > last) return Refuse(kIntervalRefusal);
 
     const std::wstring layerName = start.get_ActiveLayer().get_Name();
+    const PageSize startSize = SizeOf(start);
     if (last > pages)
-        document.InsertPagesSized(last - pages, false, pages, start.get_Width(), start.get_Height());
+        document.InsertPagesSized(last - pages, false, pages, startSize.width, startSize.height);
     for (int number = first + interval + 1; number <= last; number += interval + 1) {
         const IVGPage page = pageList.get_Item(number);
-        ActivatePage(page);
+        const PageSize size = SizeOf(page);
+        ActivatePage(page, size);
         const IVGLayer layer = page.get_Layers().Find(layerName);
         if (!layer) return Refuse(kIntervalRefusal);
         const IVGShapeRange copy = source.Duplicate();
         copied = true;
-        MoveOntoPage(copy, start, layer, page);
+        MoveOntoPage(copy, startSize, layer, size);
         SettleOnPage(copy, options);
     }
     ActivatePage(start);

@@ -113,10 +113,12 @@ void SetMillimetres() {
 
 void ResetOrigin() { ResetOriginOn(ActivePage()); }
 
-void ResetOriginOn(const IVGPage& page) {
+void ResetOriginOn(const IVGPage& page) { ResetOriginOn(page.get_Width(), page.get_Height()); }
+
+void ResetOriginOn(double pageWidth, double pageHeight) {
     const IVGDocument document = ActiveDocument();
-    document.put_OriginX(-0.5 * page.get_Width());
-    document.put_OriginY(-0.5 * page.get_Height());
+    document.put_OriginX(-0.5 * pageWidth);
+    document.put_OriginY(-0.5 * pageHeight);
 }
 
 UndoGroup::UndoGroup(std::wstring_view name) { ActiveDocument().BeginUndoGroup(name); }

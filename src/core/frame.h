@@ -51,6 +51,8 @@ void SetMillimetres();
 void ResetOrigin();
 // The same, where the caller has just made `page` the active one.
 void ResetOriginOn(const IVGPage& page);
+// The same, where the caller has also read that page's size.
+void ResetOriginOn(double pageWidth, double pageHeight);
 
 class [[nodiscard]] UndoGroup : Scope {
 public:

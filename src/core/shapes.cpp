@@ -72,6 +72,11 @@ void ActivatePage(const IVGPage& page) {
     ResetOriginOn(page);
 }
 
+void ActivatePage(const IVGPage& page, PageSize size) {
+    page.Activate();
+    ResetOriginOn(size.width, size.height);
+}
+
 void SizePage(const IVGPage& page, double width, double height) {
     page.SetSize(width, height);
     // The master page sizes every page, and so the active one.

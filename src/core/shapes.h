@@ -93,6 +93,8 @@ struct PageSize {
     double width = 0, height = 0;
 };
 inline PageSize SizeOf(const IVGPage& page) { return {page.get_Width(), page.get_Height()}; }
+// The same as ActivatePage, for a page whose size has been read already.
+void ActivatePage(const IVGPage& page, PageSize size);
 
 // Onto a layer of another page. The host keeps the artwork's place from the pages' centre; this keeps its
 // distance from the page's lower-left corner instead, so that on a page of another size it stays on the page.

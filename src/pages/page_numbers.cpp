@@ -96,7 +96,7 @@ void NumberPages(const IVGShapeRange& model, const Numbering& options, int start
         const PageSize size = SizeOf(page);
         const IVGLayer layer = LayerNamed(page, layerName);
         // Only a corner is measured from the page; a copy keeps its place by itself.
-        if (options.facing) ActivatePage(page);
+        if (options.facing) ActivatePage(page, size);
         const auto add = [&](int64_t ordinal, Side side) {
             const IVGShapeRange copy = copies.Make(ordinal);
             MoveOntoPage(copy, startSize, layer, size);
