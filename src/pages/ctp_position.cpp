@@ -59,6 +59,7 @@ Placement Place(const PlateLayout& layout, const Bounds& plate, double width, do
 
 // The side-lay mark with the colour block above it, as one group; none when neither is wanted.
 IVGShape DrawMark(bool sideLayMark, bool colourBlock) {
+    if (!sideLayMark && !colourBlock) return {};
     const IVGShapeRange parts = HostApp.CreateShapeRange();
     Point corner;
     if (sideLayMark) {
