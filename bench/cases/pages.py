@@ -39,3 +39,9 @@ def _(folder, n):
 @case("pages: number and restore", 1_000)
 def _(folder, n):
     return open_book(folder, n) + "\nselect folio\ncommand 生成页码", "press 生成页码\npress 快速还原"
+
+
+@case("pages: position on plates", 1_000)
+def _(folder, n):
+    remembered = "setting CtpDg T 1\nsetting CtpDg pgC 0\nsetting CtpDg pgL 1\n"
+    return remembered + open_book(folder, n) + '\ncommand CTP出版\nset 5372 "1030*790 48"', "press CTP定位"
