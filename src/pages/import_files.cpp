@@ -83,11 +83,13 @@ void InterleaveFilePages(const FileImport& job) {
 
 void InterleaveFiles(const FileImport& job) {
     const Importer importer(job);
-    int ownPage = 1;
+    const IVGPages pages = ActiveDocument().get_Pages();
+    int ownPage = 1, count = pages.get_Count();
     for (const std::wstring& path : job.paths) {
-        const int before = PageCount();
         OnNewPage(ownPage, [&] { importer.Import(path); });
-        ownPage += PageCount() - before + 1;
+        const int before = count;
+        count = pages.get_Count();
+        ownPage += count - before + 1;
     }
 }
 
@@ -97,11 +99,12 @@ void ReplacePlaceholder(const FileImport& job) { Importer(job).Import(job.paths.
 void AppendFiles(const FileImport& job) {
     const Importer importer(job);
     const int active = ActivePage().get_Index();
+    const IVGPages pages = ActiveDocument().get_Pages();
     const auto importAll = [&] {
-        const int base = job.afterPage.value_or(active), before = PageCount();
+        const int base = job.afterPage.value_or(active), before = pages.get_Count();
         for (const std::wstring& path : job.paths) {
             if (job.pagePerFile)
-                OnNewPage(base + (PageCount() - before), [&] { importer.Import(path); });
+                OnNewPage(base + (pages.get_Count() - before), [&] { importer.Import(path); });
             else
                 importer.Import(path);
         }
