@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "colour/shape_colours.h"
+#include "core/limits.h"
 #include "core/shell.h"
 
 namespace brisel {
@@ -95,15 +96,38 @@ bool PassesFilter(ImageMode mode, const std::wstring& filter) {
            (filter == kCmykMode && mode == ImageMode::Cmyk);
 }
 
+// Made anew at the resolution asked for. Line art and grey pictures print on the black plate as they are.
+bool Resampled(ImageMode mode, const Conversion& how) {
+    return PassesFilter(mode, how.sourceFilter) && !how.keepResolution && mode != ImageMode::BlackAndWhite &&
+           mode != ImageMode::Grey;
+}
+
 void ConvertBitmap(const IVGShape& shape, const Conversion& how) {
     const IVGBitmap bitmap = shape.get_Bitmap();
     const ImageMode mode = bitmap.get_Mode();
-    if (!PassesFilter(mode, how.sourceFilter)) return;
-    if (how.keepResolution) return bitmap.ConvertTo(how.targetMode);
-    // Line art and grey pictures print on the black plate as they are.
-    if (mode == ImageMode::BlackAndWhite || mode == ImageMode::Grey) return;
+    if (how.keepResolution && PassesFilter(mode, how.sourceFilter)) return bitmap.ConvertTo(how.targetMode);
+    if (!Resampled(mode, how)) return;
     if (mode == ImageMode::Rgb) return ConvertRgbBitmapViaPsd(shape, how);
     Resample(shape, how);
+}
+
+// Every picture to be made anew, members and contents too, is one the host can hold; else nothing changes.
+void CheckResolution(const IVGShapes& shapes, const Conversion& how) {
+    for (const IVGShape& shape : shapes) {
+        const ShapeType type = shape.get_Type();
+        if (type == ShapeType::Bitmap) {
+            const ImageMode mode = shape.get_Bitmap().get_Mode();
+            const Bounds box = BoundsOf(shape);
+            if (Resampled(mode, how))
+                CheckPictureFits(box.width, box.height, how.dpi,
+                                 mode == ImageMode::Rgb ? kLongestPsdSide : kLongestPictureSide, L"分辨率");
+            continue;
+        }
+        if (HasPrintingParts(type)) CheckResolution(shape.get_Shapes(), how);
+        if (type == ShapeType::Group || !HasOwnColours(type)) continue;
+        if (const IVGPowerClip container = shape.get_PowerClip())
+            CheckResolution(container.get_Shapes(), how);
+    }
 }
 
 void ConvertVectorColours(const IVGShape& shape, ConversionKind kind) {
@@ -146,17 +170,22 @@ void ConvertShape(const IVGShape& shape, const Conversion& how) {
 namespace {
 
 // Hidden layers and those that do not print are left as they are.
-void ConvertLayers(const IVGPage& page, const Conversion& how) {
-    for (const IVGLayer& layer : page.get_Layers())
-        if (Prints(layer)) ConvertEach(layer.get_Shapes(), how);
+template <class Work>
+void OnPrintingLayers(bool allPages, Work work) {
+    const auto onPage = [&](const IVGPage& page) {
+        for (const IVGLayer& layer : page.get_Layers())
+            if (Prints(layer)) work(layer.get_Shapes());
+    };
+    OnPages(allPages, [&] { onPage(ActivePage()); });
+    onPage(ActiveDocument().get_MasterPage());
 }
 
 }  // namespace
 
 void RunColourConversion(const Conversion& how, bool allPages) {
     LeaveContainers();
-    OnPages(allPages, [&] { ConvertLayers(ActivePage(), how); });
-    ConvertLayers(ActiveDocument().get_MasterPage(), how);
+    OnPrintingLayers(allPages, [&](const IVGShapes& shapes) { CheckResolution(shapes, how); });
+    OnPrintingLayers(allPages, [&](const IVGShapes& shapes) { ConvertEach(shapes, how); });
 }
 
 }  // namespace brisel

@@ -25,6 +25,10 @@ inline constexpr Range kSide{0.001, kLargestPage};
 inline constexpr Range kOutlineWidth{0, 10'000};
 inline constexpr Range kAngle{-360, 360};
 inline constexpr Range kResolution{1, 10'000};
+// The most pixels a picture holds, and along one side; one that passes through a PSD file, as an RGB
+// picture does on its way to CMYK, has shorter sides still.
+inline constexpr double kMostPicturePixels = 400'000'000, kLongestPictureSide = 1'000'000,
+                        kLongestPsdSide = 30'000;
 // At most; a count below one is each tool's own to refuse.
 inline constexpr Range kCount{-std::numeric_limits<double>::infinity(), kMostPages};
 
@@ -46,6 +50,9 @@ int CheckedCount(double value, Range range, const std::wstring& field);
 
 // For a page or a shape whose size follows from several typed values.
 void CheckFitsLargestPage(double width, double height, const std::wstring& fields);
+
+// For a picture of that size, in millimetres, made anew at that resolution.
+void CheckPictureFits(double width, double height, double dpi, double longestSide, const std::wstring& field);
 
 // Says why, in the plain box of the tools' hints.
 void ShowRefused(const Refused& refused);

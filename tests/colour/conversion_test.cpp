@@ -105,6 +105,63 @@ TEST_F(ColourConversion, AFailedReplacementLeavesTheBitmapAsItWas) {
     }
 }
 
+// A picture a metre wide would have more pixels at the finest resolution than the host holds. None is
+// touched then, not even those that would fit, wherever the large one lies; what is not converted at that
+// resolution is not held to it.
+TEST_F(ColourConversion, AResolutionThatMakesTooLargeAPictureIsRefused) {
+    const auto picture = [](const char* mode, double width, double height) {
+        return R"({"type": "bitmap", "x": 0, "y": 100, "width": )" + std::to_string(width) +
+               R"(, "height": )" + std::to_string(height) +
+               R"(, "pixels": {"width": 10, "height": 10, "colour": "red", "mode": ")" + mode + R"("}})";
+    };
+    const auto inGroup = [](const std::string& shape) {
+        return R"({"type": "group", "shapes": [)" + shape + R"(, {"type": "rectangle", "x": 0, "y": 0,
+            "width": 5, "height": 5, "fill": "red"}]})";
+    };
+    const auto inContainer = [](const std::string& shape) {
+        return R"({"type": "rectangle", "x": 0, "y": 0, "width": 900, "height": 250, "contents": [)" + shape +
+               "]}";
+    };
+    struct Case {
+        std::string large;
+        bool hidden, keepResolution;
+        // Of the picture that is too large, and the longest side allowed it.
+        const char *pixels, *side;
+    };
+    const Case cases[] = {
+        {picture("rgb", 1000, 100), false, false, "393701 × 39370", "30000"},
+        {picture("cmyk", 1000, 100), false, false, "393701 × 39370", "1000000"},
+        {inContainer(picture("cmyk", 1000, 100)), false, false, "393701 × 39370", "1000000"},
+        {inGroup(picture("rgb", 1000, 100)), false, false, "393701 × 39370", "30000"},
+        // It passes through a PSD file, which takes no more than 30000 pixels a side.
+        {picture("rgb", 80, 10), false, false, "31496 × 3937", "30000"},
+        {picture("grey", 1000, 100), false, false},
+        {picture("cmyk", 1000, 100), false, true},
+        {picture("cmyk", 1000, 100), true, false}};
+    const ToolDriver window = Command("颜色转换");
+    window.Set(kDpi, "10000");
+    for (const auto& [large, hidden, keepResolution, pixels, side] : cases) {
+        SCOPED_TRACE(large + (hidden ? " hidden" : "") + (keepResolution ? " kept" : ""));
+        OpenDocument(R"({"pages": [{"width": 1200, "height": 300, "layers": [
+            {"name": "art", "visible": )" +
+                     std::string(hidden ? "false" : "true") + R"(, "shapes": [)" + large +
+                     R"(]}, {"name": "small", "shapes": [)" + picture("rgb", 1, 1) + "]}]}]}");
+        window.Tick("解像度不变", keepResolution);
+        const std::string before = Snapshot();
+        window.Press("图像转换");
+        if (pixels) {
+            EXPECT_THAT(Messages(), ElementsAre(std::string("“分辨率”太大：一张图片将有 ") + pixels +
+                                                " 像素，而图片不能多于 400000000 像素，每边不能多于 " + side +
+                                                " 像素！"));
+            EXPECT_TRUE(Snapshot() == before);
+        } else {
+            EXPECT_THAT(Messages(), IsEmpty());
+            EXPECT_FALSE(Snapshot() == before);
+        }
+        EXPECT_THAT(FailedCalls(), IsEmpty());
+    }
+}
+
 TEST_F(ColourConversion, VectorColoursAreConvertedOnThePagesAskedFor) {
     const ShapePtr gradient = Gradient({kRed, kPantone, kRed});
     AddPage();
