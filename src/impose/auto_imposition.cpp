@@ -107,6 +107,15 @@ std::vector<TwoSidedPiece> GroupPages(std::span<const PageShapes> pages, const s
     return pieces;
 }
 
+// Of the sheets of a run: as large as the marks of any one of them need, so that they all stay alike.
+struct SheetSize {
+    void Take(const Bounds& paper) {
+        width = std::max(width, paper.width);
+        height = std::max(height, paper.height);
+    }
+    double width, height;
+};
+
 // One page of a sheet while it is being filled. It is the active page for as long.
 class SheetPage {
 public:
@@ -135,9 +144,10 @@ public:
         }
     }
 
-    void Finish(const std::wstring& name, const std::wstring& documentName, PatchStock& stock) const {
+    void Finish(const std::wstring& name, const std::wstring& documentName, PatchStock& stock,
+                SheetSize& size) const {
         page_.put_Name(name);
-        if (options_.marks) PlaceSheetMarks(marked_, options_.bleed, documentName, name, stock);
+        if (options_.marks) size.Take(PlaceSheetMarks(marked_, options_.bleed, documentName, name, stock));
     }
 
 private:
@@ -175,18 +185,18 @@ private:
 // On the page of that number and, where the back has a page of its own, the next.
 void ImposeSheet(int number, const IVGPages& pages, int pageNumber, std::span<const TwoSidedPiece> pieces,
                  const PressSheet& sheet, const AutoImpositionOptions& options,
-                 const std::wstring& documentName, PatchStock& stock) {
+                 const std::wstring& documentName, PatchStock& stock, SheetSize& size) {
     const std::wstring name = kSheetNameStart + IntToString(number) + L"版";
     SheetPage first(pages.get_Item(pageNumber), options);
     first.AddFaces(pieces, sheet);
     if (!options.back.ownPage) {
         first.AddBacks(pieces, sheet);
-        return first.Finish(name, documentName, stock);
+        return first.Finish(name, documentName, stock, size);
     }
-    first.Finish(name + L"面", documentName, stock);
+    first.Finish(name + L"面", documentName, stock, size);
     SheetPage second(pages.get_Item(pageNumber + 1), options);
     second.AddBacks(pieces, sheet);
-    second.Finish(name + L"底", documentName, stock);
+    second.Finish(name + L"底", documentName, stock, size);
 }
 
 }  // namespace
@@ -219,13 +229,18 @@ bool AutoImposition(const AutoImpositionOptions& options) {
 
     std::vector<TwoSidedPiece> pieces = GroupPages(originals, copies, options.oddEven, pieceSize);
     const std::wstring documentName = options.marks ? DocumentName() : L"";
+    SheetSize size{sheet.Width(), sheet.Height()};
     {
         PatchStock stock;
         for (int i = 0; i < sheets; ++i)
             ImposeSheet(i + 1, pages, pageCount + 1 + i * pagesPerSheet,
                         std::span(pieces).subspan(i * perSheet, perSheet), sheet, options, documentName,
-                        stock);
+                        stock, size);
     }
+    // Each sheet keeps its layout in its middle, where the marks of every one of them were placed.
+    if (size.width > sheet.Width() || size.height > sheet.Height())
+        for (int i = 1; i <= sheets * pagesPerSheet; ++i)
+            SizePage(pages.get_Item(pageCount + i), size.width, size.height);
 
     // The pages whose every piece went onto a sheet are blank now, and so is a sheet's back that has neither
     // pieces nor marks.

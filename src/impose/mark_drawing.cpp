@@ -26,19 +26,19 @@ public:
         : layout_(layout), style_(style), stock_(stock) {}
 
     // The lines and crosses are planned first, so that nothing printed beside them lands on one.
-    IVGShapeRange Draw(std::span<const MarkPosition> positions) {
+    DrawnMarks Draw(std::span<const MarkPosition> positions) {
         PlanLines(positions);
         if (style_.crosses) PlanCrosses();
         if (style_.wedges) DrawWedges();
         DrawBar();
         if (style_.gripperEdge) DrawGripperLabel(*style_.gripperEdge);
         const IVGShapeRange stroked = HostApp.CreateShapeRange();
-        for (const MarkPosition& cross : crosses_) stroked.Add(CreateCross(cross));
+        for (const Cross& cross : crosses_) stroked.Add(CreateCross(cross));
         // The lines come last, so that no patch hides one.
         for (const MarkPosition& line : lines_) stroked.Add(CreateCropMark(line));
         StrokeAll(stroked);
         marks_.AddRange(stroked);
-        return marks_;
+        return {marks_, paper_};
     }
 
 private:
@@ -92,12 +92,20 @@ private:
         for (const MarkPosition& line : lines_) taken_.push_back(LineBox(line));
     }
 
+    struct Cross {
+        MarkPosition at;
+        // Of its middle from the edge.
+        double out;
+    };
+    // Between the ends of the lines.
+    Cross InBand(MarkPosition position) const { return {position, style_.offset + style_.length / 2}; }
+
     // Its long arm runs along the edge.
-    Bounds CrossBox(MarkPosition position) const {
+    Bounds CrossBox(const Cross& cross) const {
         const double length = style_.length;
-        const Point centre = position.Outside(layout_, style_.offset + length / 2);
+        const Point centre = cross.at.Outside(layout_, cross.out);
         const Point reach =
-            RunsAcross(position.edge) ? Point{2 * length, length / 2} : Point{length / 2, 2 * length};
+            RunsAcross(cross.at.edge) ? Point{2 * length, length / 2} : Point{length / 2, 2 * length};
         return Bounds{centre.x - reach.x, centre.y - reach.y, 2 * reach.x, 2 * reach.y}.Grown(
             style_.lineWidth / 2);
     }
@@ -113,17 +121,20 @@ private:
     bool Clear(const Bounds& box) const { return ClearOf(box, taken_); }
 
     // A cross that would lie on a cut, as the centred one does between two columns, steps along its edge
-    // to the nearest place clear of every line, and no further than the edge reaches.
-    MarkPosition StepAside(MarkPosition cross) const {
+    // to the nearest place clear of every line, and no further than the edge reaches. On an edge too short
+    // for that it stays in the middle of its place, beyond the ends of the lines.
+    Cross StepAside(MarkPosition cross) const {
         constexpr double kStep = 0.25;
         const double end = EdgeLength(layout_, cross.edge), reach = 2 * style_.length;
         for (int step = 0; step * kStep <= end; ++step)
             for (const double way : {-1.0, 1.0}) {
                 const MarkPosition moved{cross.edge, cross.along + way * step * kStep};
                 if (step > 0 && (moved.along < reach || moved.along > end - reach)) continue;
-                if (Clear(CrossBox(moved))) return moved;
+                if (Clear(CrossBox(InBand(moved)))) return InBand(moved);
             }
-        return cross;
+        const Cross beyond{cross, Beyond(cross.edge) + kMarkClearance + style_.length / 2 + style_.lineWidth};
+        if (!OnPaper(CrossBox(beyond))) Grow(CrossBox(beyond));
+        return beyond;
     }
 
     void PlanCrosses() {
@@ -135,7 +146,7 @@ private:
                 style_.centred ? std::vector{end / 2} : std::vector{inset, end - inset};
             for (const double along : places) crosses_.push_back(StepAside({edge, along}));
         }
-        for (const MarkPosition& cross : crosses_) taken_.push_back(CrossBox(cross));
+        for (const Cross& cross : crosses_) taken_.push_back(CrossBox(cross));
     }
 
     // How far outside its edge a box reaches, and where its inner side lies; negative inside the layout.
@@ -150,22 +161,54 @@ private:
         return starts[int(edge)];
     }
 
+    // How far the lines, or the lines and crosses, planned so far reach outside the edge.
+    double Beyond(LayoutEdge edge, bool crosses = true) const {
+        double beyond = 0;
+        for (size_t i = 0; i < (crosses ? taken_.size() : lines_.size()); ++i)
+            beyond = std::max(beyond, Outward(taken_[i], edge));
+        return beyond;
+    }
+
+    // The move that takes the box out beyond them.
+    Point OutBeyond(const Bounds& box, LayoutEdge edge, bool crosses) const {
+        const double by = Beyond(edge, crosses) + kMarkClearance - Inward(box, edge);
+        const Point moves[] = {{0, by}, {by, 0}, {0, -by}, {-by, 0}};
+        return moves[int(edge)];
+    }
+
     bool OnPaper(const Bounds& box) const {
-        if (!style_.paper) return true;
-        const Bounds& paper = *style_.paper;
+        if (!paper_) return true;
+        const Bounds& paper = *paper_;
         constexpr double kHair = 1e-6;
         return box.left >= paper.left - kHair && box.Right() <= paper.Right() + kHair &&
                box.bottom >= paper.bottom - kHair && box.Top() <= paper.Top() + kHair;
+    }
+
+    // Evenly about its middle, so that it takes the box; across the edge only, or along it too.
+    void Grow(const Bounds& box, std::optional<LayoutEdge> acrossOnly = {}) const {
+        if (!paper_ || !style_.paperGrows) return;
+        const Bounds& paper = *paper_;
+        const Point middle{paper.left + paper.width / 2, paper.bottom + paper.height / 2};
+        const bool sideways = !acrossOnly || !RunsAcross(*acrossOnly),
+                   upwards = !acrossOnly || RunsAcross(*acrossOnly);
+        const double across = std::max({paper.width / 2, sideways ? middle.x - box.left : 0,
+                                        sideways ? box.Right() - middle.x : 0}),
+                     up = std::max({paper.height / 2, upwards ? middle.y - box.bottom : 0,
+                                    upwards ? box.Top() - middle.y : 0});
+        paper_ = Bounds{middle.x - across, middle.y - up, 2 * across, 2 * up};
+        grown_ = true;
     }
 
     // Clear of the marks and of what is printed beside them already.
     bool FreeFor(const Bounds& box) const { return Clear(box) && OnPaper(box) && ClearOf(box, printed_); }
 
     // The nearest place along the edge, in the same band, where the box is free; none when there is none.
+    // On a sheet grown for the marks, the band reaches as far as the sheet.
     std::optional<Point> StepAlong(const Bounds& box, LayoutEdge edge) const {
         constexpr double kStep = 0.25;
         const Point way = RunsAcross(edge) ? Point{1, 0} : Point{0, 1};
-        const double reach = EdgeLength(layout_, edge) + 2 * (style_.offset + style_.length);
+        double reach = EdgeLength(layout_, edge) + 2 * (style_.offset + style_.length);
+        if (grown_) reach = std::max(reach, RunsAcross(edge) ? paper_->width : paper_->height);
         for (int step = 1; step * kStep <= reach; ++step)
             for (const double sign : {-1.0, 1.0}) {
                 const Point move{sign * step * kStep * way.x, sign * step * kStep * way.y};
@@ -174,30 +217,54 @@ private:
         return {};
     }
 
+    static Bounds Moved(const Bounds& box, Point move) {
+        return {box.left + move.x, box.bottom + move.y, box.width, box.height};
+    }
+
     // A text, patch or wedge that would touch a line or a cross keeps its side and its place along the
-    // edge, and moves outwards beyond the ends of the marks. Where that would take it off the sheet, it
-    // steps along its edge instead, to the nearest place clear of the marks and of what is printed there.
-    // Returns the move, none when it was clear.
+    // edge, and moves outwards beyond the ends of the lines. Where that, or its own place, is off the sheet
+    // or on a cross, it steps along its edge instead, to the nearest place clear of the marks and of what is
+    // printed there; a text is set smaller as well. Where the sheet may grow, it grows across the edge to
+    // take the band beyond the lines, and the item steps along that band; failing that, it goes beyond the
+    // crosses as well, on a sheet grown as far as that takes. Returns the move, none when it was clear.
     template <class Artwork>
     Point MoveClear(const Artwork& item, LayoutEdge edge) const {
         const Bounds box = BoundsOf(item);
         Point move;
-        if (!Clear(box)) {
-            double beyond = 0;
-            for (const Bounds& mark : taken_) beyond = std::max(beyond, Outward(mark, edge));
-            const double by = beyond + kMarkClearance - Inward(box, edge);
-            const Point moves[] = {{0, by}, {by, 0}, {0, -by}, {-by, 0}};
-            move = moves[int(edge)];
-            if (!OnPaper({box.left + move.x, box.bottom + move.y, box.width, box.height})) {
-                if (const std::optional<Point> along = StepAlong(box, edge))
+        const bool onMark = !Clear(box);
+        if (onMark || !OnPaper(box)) {
+            if (onMark) move = OutBeyond(box, edge, false);
+            // Beyond the lines it touches only a cross that stands out beyond them too.
+            const bool onCross = onMark && Beyond(edge) > Beyond(edge, false) && !Clear(Moved(box, move));
+            if (const Bounds moved = Moved(box, move); !OnPaper(moved) || onCross) {
+                if (const std::optional<Point> along = StepAlong(box, edge)) {
                     move = *along;
-                else if constexpr (std::is_same_v<Artwork, IVGShape>)
-                    if (Shrink(item, edge)) return {};
+                } else if (Shrunk(item, edge)) {
+                    return {};
+                } else {
+                    Grow(moved, edge);
+                    if (FreeFor(moved)) {
+                        // The band beyond the lines has room for it where it stands.
+                    } else if (const std::optional<Point> further = StepAlong(moved, edge)) {
+                        move = {move.x + further->x, move.y + further->y};
+                    } else {
+                        if (onMark) move = OutBeyond(box, edge, true);
+                        Grow(Moved(box, move));
+                    }
+                }
             }
             item.Move(move.x, move.y);
         }
-        printed_.push_back({box.left + move.x, box.bottom + move.y, box.width, box.height});
+        printed_.push_back(Moved(box, move));
         return move;
+    }
+
+    template <class Artwork>
+    bool Shrunk(const Artwork& item, LayoutEdge edge) const {
+        if constexpr (std::is_same_v<Artwork, IVGShape>)
+            return Shrink(item, edge);
+        else
+            return false;
     }
 
     // A text longer than every clear stretch of its edge, on a sheet without room beyond the marks, is
@@ -219,16 +286,16 @@ private:
         return false;
     }
 
-    IVGShape CreateCross(MarkPosition position) const {
+    IVGShape CreateCross(const Cross& cross) const {
         const double length = style_.length;
-        const auto [x, y] = position.Outside(layout_, style_.offset + length / 2);
+        const auto [x, y] = cross.at.Outside(layout_, cross.out);
         const IVGShapeRange parts = HostApp.CreateShapeRange();
         parts.Add(layer_.CreateLineSegment(x - 2 * length, y, x + 2 * length, y));
         parts.Add(layer_.CreateLineSegment(x, y - length / 2, x, y + length / 2));
         parts.Add(layer_.CreateEllipse(x, y, length / 3, length / 3));
-        const IVGShape cross = parts.Group();
-        if (!RunsAcross(position.edge)) cross.Rotate(90);
-        return cross;
+        const IVGShape shape = parts.Group();
+        if (!RunsAcross(cross.at.edge)) shape.Rotate(90);
+        return shape;
     }
 
     // Patches and wedges are as high as the marks are long, and whole millimetres wide.
@@ -354,16 +421,19 @@ private:
     const MarkStyle& style_;
     const IVGLayer layer_ = ActiveLayer();
     const IVGShapeRange marks_ = HostApp.CreateShapeRange();
-    std::vector<MarkPosition> lines_, crosses_;
+    std::vector<MarkPosition> lines_;
+    std::vector<Cross> crosses_;
     // The boxes of the lines and crosses.
     std::vector<Bounds> taken_;
     // The boxes of the texts, patches and wedges placed so far.
     mutable std::vector<Bounds> printed_;
+    mutable std::optional<Bounds> paper_ = style_.paper;
+    mutable bool grown_ = false;
     PatchStock* const stock_;
 };
 
-IVGShapeRange DrawMarks(const Bounds& layout, std::span<const MarkPosition> positions, const MarkStyle& style,
-                        PatchStock* stock) {
+DrawnMarks DrawMarks(const Bounds& layout, std::span<const MarkPosition> positions, const MarkStyle& style,
+                     PatchStock* stock) {
     return MarkDrawing(layout, style, stock).Draw(positions);
 }
 

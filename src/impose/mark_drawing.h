@@ -35,6 +35,9 @@ struct MarkStyle {
     std::optional<LayoutEdge> gripperEdge;
     // The sheet that everything printed must stay on; none lets it reach as far as it needs.
     std::optional<Bounds> paper;
+    // Where the sheet has no room for something beside the marks, even beyond them, it grows evenly about
+    // its middle as far as that needs, so that a sheet turned over still registers.
+    bool paperGrows = false;
 };
 
 // The colour patches of a bar, kept at the origin to be copied for the next one of the same style, which
@@ -53,9 +56,15 @@ private:
     std::optional<IVGShapeRange> patches_;
 };
 
+struct DrawnMarks {
+    IVGShapeRange shapes;
+    // The style's, as far as it grew; none when the style has none.
+    std::optional<Bounds> paper;
+};
+
 // A crop mark at each position and at the corners, and whatever else the style asks for. Returns it all.
 // With a stock, the patches come from it where it has them, and are left in it where it has none.
-IVGShapeRange DrawMarks(const Bounds& layout, std::span<const MarkPosition> positions, const MarkStyle& style,
-                        PatchStock* stock = nullptr);
+DrawnMarks DrawMarks(const Bounds& layout, std::span<const MarkPosition> positions, const MarkStyle& style,
+                     PatchStock* stock = nullptr);
 
 }  // namespace brisel

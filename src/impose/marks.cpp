@@ -33,7 +33,7 @@ void MarkSelection(const CropMarkOptions& options) {
     MarkStyle style = options.style;
     style.annotation = Annotation(options);
     const IVGShapeRange marks =
-        DrawMarks(layout, MarkPositions(layout, pieces, options.marked, style.bleed), style);
+        DrawMarks(layout, MarkPositions(layout, pieces, options.marked, style.bleed), style).shapes;
     if (options.ownLayer) marks.MoveToLayer(FindOrCreateLayer(ActivePage(), kMarksLayerName));
     if (options.grouped) marks.Group();
     if (options.fitPage) {
@@ -48,8 +48,8 @@ void PlaceCropMarks(const CropMarkOptions& options) {
     if (!Attempt([&] { MarkSelection(options); })) ShowMessage(L"MK发生错误", L"出错了", Icon::Error);
 }
 
-void PlaceSheetMarks(std::span<const Bounds> pieces, double bleed, const std::wstring& documentName,
-                     const std::wstring& pageName, PatchStock& stock) {
+Bounds PlaceSheetMarks(std::span<const Bounds> pieces, double bleed, const std::wstring& documentName,
+                       const std::wstring& pageName, PatchStock& stock) {
     const Bounds layout = EnclosingBox(pieces);
     std::vector<Bounds> trimmed;
     for (const Bounds& piece : pieces) trimmed.push_back(piece.Grown(-bleed));
@@ -60,7 +60,11 @@ void PlaceSheetMarks(std::span<const Bounds> pieces, double bleed, const std::ws
     if (bleed > 0) style.offset = 0;
     const IVGPage sheet = ActivePage();
     style.paper = Bounds{sheet.get_Left(), sheet.get_Bottom(), sheet.get_Width(), sheet.get_Height()};
-    DrawMarks(layout, MarkPositions(layout, trimmed, MarkedEdges::All, 0), style, &stock).Group();
+    style.paperGrows = true;
+    const DrawnMarks marks =
+        DrawMarks(layout, MarkPositions(layout, trimmed, MarkedEdges::All, 0), style, &stock);
+    marks.shapes.Group();
+    return *marks.paper;
 }
 
 }  // namespace brisel

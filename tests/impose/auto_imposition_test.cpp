@@ -303,17 +303,27 @@ TEST_F(AutoImposition, TheListHasARowForEachFace) {
 }
 
 // The sheet has room for the marks and no more: what would have to move out beyond them finds a clear place
-// along its edge instead, and a name longer than every clear stretch there is set smaller.
+// along its edge instead, and a name longer than every clear stretch there is set smaller. Where even that
+// finds no room, as beside columns narrower than the row of patches, the sheets grow evenly, all alike and
+// only as far as the marks need, so that each back still registers with its face.
 TEST_F(AutoImposition, NothingPrintedBesideTheMarksLeavesTheSheet) {
     const struct {
         double width, height, bleed;
         const char *across, *down, *file;
-    } cases[] = {{96, 60, 0, "1", "1", "名片.cdr"},
-                 {96, 60, 3, "1", "1", "名片.cdr"},
-                 {46, 36, 0, "3", "2", "王小明 名片 终稿 第三次修改.cdr"},
-                 {46, 36, 3, "3", "2", "王小明 名片 终稿 第三次修改.cdr"}};
-    for (const auto& [width, height, bleed, across, down, file] : cases) {
-        SCOPED_TRACE(testing::Message() << file << ", " << across << " across, bleed " << bleed);
+        // As the layout gives it, and whether the marks need more.
+        double sheetWidth, sheetHeight;
+        bool grows;
+    } cases[] = {{96, 60, 0, "1", "1", "名片.cdr", 108, 72, false},
+                 {96, 60, 3, "1", "1", "名片.cdr", 114, 72, false},
+                 {46, 36, 0, "3", "2", "王小明 名片 终稿 第三次修改.cdr", 150, 84, false},
+                 {46, 36, 3, "3", "2", "王小明 名片 终稿 第三次修改.cdr", 144, 78, false},
+                 {16, 30, 0, "3", "2", "标签.cdr", 60, 72, true},
+                 {18, 30, 3, "3", "2", "标签.cdr", 60, 66, true},
+                 {16, 16, 0, "1", "1", "标签.cdr", 28, 28, true},
+                 {12, 40, 2, "1", "1", "标签.cdr", 28, 52, true}};
+    for (const auto& [width, height, bleed, across, down, file, sheetWidth, sheetHeight, grows] : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << width << " x " << height << ", " << across << " across, bleed " << bleed);
         Texts names;
         for (int i = 1; i <= 6; ++i)
             names.insert(names.end(), {"F" + std::to_string(i), "B" + std::to_string(i)});
@@ -324,15 +334,39 @@ TEST_F(AutoImposition, NothingPrintedBesideTheMarksLeavesTheSheet) {
         window.Tick("加角线");
         window.Press(kImpose);
         ASSERT_THAT(Doc().Pages().size(), testing::Ge(2u));
+        const Box first = Doc().PageAt(1).Bounds();
+        if (!grows) {
+            EXPECT_THAT(Measures({first.Width(), first.Height()}), Is(sheetWidth, sheetHeight));
+        }
         for (const int page : {1, 2}) {
             SCOPED_TRACE(page);
             const Shapes marks = MarksAmong(PageShapes(page));
             EXPECT_GE(ExpectNothingPrintedOnTheMarks(marks), 5u);
-            const Box paper = Doc().PageAt(page).Bounds().Grown(kEpsilon);
+            const Box paper = Doc().PageAt(page).Bounds();
+            Box reach;
             for (const ShapePtr& part :
-                 ShapesWithin(marks, [](const Shape& shape) { return shape.members.empty(); }))
-                EXPECT_TRUE(paper.Contains(part->Bounds()))
+                 ShapesWithin(marks, [](const Shape& shape) { return shape.members.empty(); })) {
+                EXPECT_TRUE(paper.Grown(kEpsilon).Contains(part->Bounds()))
                     << Describe(part->Bounds()) << " leaves the sheet";
+                reach.Add(part->Bounds());
+            }
+            EXPECT_NEAR(paper.Width(), first.Width(), kEpsilon);
+            EXPECT_NEAR(paper.Height(), first.Height(), kEpsilon);
+            const Point middle = BoundsOf(Grounds(page, page == 1 ? 'F' : 'B')).Centre();
+            EXPECT_NEAR(middle.x, paper.Centre().x, kEpsilon);
+            EXPECT_NEAR(middle.y, paper.Centre().y, kEpsilon);
+            if (grows) {
+                EXPECT_GE(paper.Width(), sheetWidth);
+                EXPECT_GE(paper.Height(), sheetHeight);
+                EXPECT_GT(paper.Width() + paper.Height(), sheetWidth + sheetHeight);
+                // What needed the room lies on its edge.
+                if (paper.Width() > sheetWidth) {
+                    EXPECT_NEAR(std::min(paper.right - reach.right, reach.left - paper.left), 0, 0.1);
+                }
+                if (paper.Height() > sheetHeight) {
+                    EXPECT_NEAR(std::min(paper.top - reach.top, reach.bottom - paper.bottom), 0, 0.1);
+                }
+            }
             const std::string name = std::string(file).substr(0, std::string(file).size() - 4);
             EXPECT_THAT(TextsWithin(marks).at(0)->State().body->Text(), testing::StartsWith(name));
         }

@@ -182,6 +182,8 @@ TEST_F(PrintersMarks, NothingPrintedBesideTheMarksLiesOnALineOrACross) {
          },
          2, 2, 96, 60, 0},
         {"wedges over narrow pieces", [&] { window.Tick("四角加色阶"); }, 4, 2, 40, 30, 3},
+        // Its edges are too short for a cross between the corner marks.
+        {"a label narrower than a cross", [&] { window.Tick("十字居中"); }, 1, 1, 10, 8, 0},
     };
     Doc().path = Scratch("王小明 名片 终稿 第二版.cdr");
     for (const auto& [layout, options, across, down, width, height, gap] : cases) {
