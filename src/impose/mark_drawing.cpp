@@ -195,6 +195,7 @@ private:
                                         sideways ? box.Right() - middle.x : 0}),
                      up = std::max({paper.height / 2, upwards ? middle.y - box.bottom : 0,
                                     upwards ? box.Top() - middle.y : 0});
+        if (across == paper.width / 2 && up == paper.height / 2) return;
         paper_ = Bounds{middle.x - across, middle.y - up, 2 * across, 2 * up};
         grown_ = true;
     }
