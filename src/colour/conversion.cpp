@@ -117,10 +117,10 @@ void CheckResolution(const IVGShapes& shapes, const Conversion& how) {
         const ShapeType type = shape.get_Type();
         if (type == ShapeType::Bitmap) {
             const ImageMode mode = shape.get_Bitmap().get_Mode();
+            if (!Resampled(mode, how)) continue;
             const Bounds box = BoundsOf(shape);
-            if (Resampled(mode, how))
-                CheckPictureFits(box.width, box.height, how.dpi,
-                                 mode == ImageMode::Rgb ? kLongestPsdSide : kLongestPictureSide, L"分辨率");
+            CheckPictureFits(box.width, box.height, how.dpi,
+                             mode == ImageMode::Rgb ? kLongestPsdSide : kLongestPictureSide, L"分辨率");
             continue;
         }
         if (HasPrintingParts(type)) CheckResolution(shape.get_Shapes(), how);

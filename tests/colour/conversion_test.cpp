@@ -118,6 +118,9 @@ TEST_F(ColourConversion, AResolutionThatMakesTooLargeAPictureIsRefused) {
         return R"({"type": "group", "shapes": [)" + shape + R"(, {"type": "rectangle", "x": 0, "y": 0,
             "width": 5, "height": 5, "fill": "red"}]})";
     };
+    const auto inSymbol = [](const std::string& shape) {
+        return R"({"type": "symbol", "shapes": [)" + shape + "]}";
+    };
     const auto inContainer = [](const std::string& shape) {
         return R"({"type": "rectangle", "x": 0, "y": 0, "width": 900, "height": 250, "contents": [)" + shape +
                "]}";
@@ -133,6 +136,7 @@ TEST_F(ColourConversion, AResolutionThatMakesTooLargeAPictureIsRefused) {
         {picture("cmyk", 1000, 100), false, false, "393701 × 39370", "1000000"},
         {inContainer(picture("cmyk", 1000, 100)), false, false, "393701 × 39370", "1000000"},
         {inGroup(picture("rgb", 1000, 100)), false, false, "393701 × 39370", "30000"},
+        {inSymbol(inContainer(picture("cmyk", 1000, 100))), false, false, "393701 × 39370", "1000000"},
         // It passes through a PSD file, which takes no more than 30000 pixels a side.
         {picture("rgb", 80, 10), false, false, "31496 × 3937", "30000"},
         {picture("grey", 1000, 100), false, false},
