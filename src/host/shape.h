@@ -80,6 +80,12 @@ public:
     double get_LeftX() const { return Get<double>(L"LeftX"); }
     double get_TopY() const { return Get<double>(L"TopY"); }
     IVGRect get_BoundingRect() const { return Get<IVGRect>(L"BoundingRect"); }
+    // Without the outline's width.
+    Bounds GetBoundingBox() const {
+        Bounds box;
+        Call(L"GetBoundingBox", &box.left, &box.bottom, &box.width, &box.height, false);
+        return box;
+    }
     IVGShapes get_Shapes() const { return Get<IVGShapes>(L"Shapes"); }
     Point GetPosition() const {
         Point point;
@@ -163,12 +169,6 @@ public:
     void put_RotationCenterY(double value) const { Put(L"RotationCenterY", value); }
     void put_Width(double value) const { Put(L"Width", value); }
     void put_Height(double value) const { Put(L"Height", value); }
-    // Without the outline's width.
-    Bounds GetBoundingBox() const {
-        Bounds box;
-        Call(L"GetBoundingBox", &box.left, &box.bottom, &box.width, &box.height, false);
-        return box;
-    }
     void Stretch(double factorX, double factorY) const { Call(L"Stretch", factorX, factorY, true); }
     void OrderBackOf(const IVGShape& reference) const { Call(L"OrderBackOf", reference); }
     void Copy() const { Call(L"Copy"); }

@@ -1,4 +1,6 @@
 // Several pages on one: N-up, and pairs as spreads.
+#include <sstream>
+
 #include "pages/pages_fixture.h"
 
 namespace workbench {
@@ -31,6 +33,42 @@ protected:
         note = Rectangle(-30, 50, 20, 20, "note");
     }
 
+    // A5 pages and A4 ones in turn, from an A5 page 1. Each page's picture bleeds 3 mm, and a note lies
+    // beside its right edge.
+    void PagesOfTwoSizes(int count) {
+        NewDocument(148, 210);
+        for (int number = 1; number <= count; ++number) {
+            const bool a4 = number % 2 == 0;
+            const double width = a4 ? 210 : 148, height = a4 ? 297 : 210;
+            if (number > 1) AddPage(width, height);
+            Rectangle(-3, -3, width + 6, height + 6, std::to_string(number));
+            Rectangle(width + 5, 20, 10, 10, "n" + std::to_string(number));
+        }
+        GoToPage(1);
+    }
+
+    // Each named shape's lower-left corner, from its page's: "1:0,313 n1:447,336".
+    std::string Corners(const Texts& names) const {
+        std::ostringstream corners;
+        for (const std::string& name : names) {
+            ShapePtr found;
+            for (int number = 1; number <= PageCount(); ++number)
+                for (const ShapePtr& shape : PageShapes(number))
+                    ForEachWithin(*shape, [&](Shape& part) {
+                        if (part.State().name == name) found = part.shared_from_this();
+                    });
+            corners << (name == names[0] ? "" : " ") << name << ":";
+            if (!found) {
+                corners << "gone";
+                continue;
+            }
+            const Measures place = Place(found);
+            const auto mm = [](double length) { return std::round(length * 1000) / 1000; };
+            corners << mm(place[0]) << "," << mm(place[1]);
+        }
+        return corners.str();
+    }
+
     ShapePtr locked, note;
 };
 
@@ -50,6 +88,17 @@ TEST_F(MergePages, TheGridKeepsBlankSlotsAndLeavesWhatLayBesideAPageOffTheSheet)
     EXPECT_EQ(Layout(), "note 1 2 2a 2b|4 5 6");
     EXPECT_THAT(Place(locked), Is(188, 10, 20, 20));
     EXPECT_THAT(Place(note), Is(-30, 50, 20, 20));
+}
+
+// Each page stands in a slot that holds the largest page and its bleed, its lower-left corner where every
+// other page has its own; what lay beside a page lies as far beside the sheet.
+TEST_F(MergePages, PagesOfTwoSizesEachKeepTheirPlaceInTheGrid) {
+    PagesOfTwoSizes(3);
+    ExpectOneUndoStep([&] { Grid("2", "2"); });
+    EXPECT_EQ(Layout(), "1 3 2 n1 n2 n3");
+    EXPECT_THAT(SizeOfPage(1), Is(442, 616));
+    EXPECT_EQ(Corners({"1", "2", "3", "n1", "n2", "n3"}),
+              "1:0,313 2:226,313 3:0,0 n1:447,336 n2:447,336 n3:447,23");
 }
 
 TEST_F(MergePages, RowsFollowTheColumnsAndOneUpIsRefused) {
@@ -116,6 +165,25 @@ TEST_F(MergePages, PairingTakesAPagesWholeContentAndABlankPageKeepsItsHalf) {
     EXPECT_TRUE(locked->State().locked);
     EXPECT_THAT(Place(PageShapes(3)[0]), Is(0, 0, 148, 210));
     EXPECT_THAT(Place(note), Is(-30, 50, 20, 20));
+}
+
+// Pages of two sizes stand side by side on the foot of the spread, each as it lay on its page, in a slot that
+// holds its bleed.
+TEST_F(MergePages, PagesOfTwoSizesEachKeepTheirPlaceOnTheirSpread) {
+    const Texts names{"1", "2", "3", "4", "5", "n1", "n2", "n4", "n5"};
+    const ToolDriver window = Command("页面拆分");
+    for (const auto& [button, pages, layout, corners] :
+         {std::tuple("4227", 4, "4 1 n4 n1|2 3 n2 n3",
+                     "1:216,0 2:0,0 3:216,0 4:0,0 5:gone n1:375,23 n2:375,23 n4:375,23 n5:gone"),
+          {"按顺页码", 5, "5 n5|1 2 n1 n2|3 4 n3 n4",
+           "1:0,0 2:154,0 3:0,0 4:154,0 5:-3,-3 n1:375,23 n2:375,23 n4:375,23 n5:153,20"}}) {
+        PagesOfTwoSizes(pages);
+        ExpectOneUndoStep([&] { window.Press(button); });
+        EXPECT_EQ(Layout(), layout);
+        for (const int spread : {PageCount() - 1, PageCount()})
+            EXPECT_THAT(SizeOfPage(spread), Is(370, 303)) << button << " page " << spread;
+        EXPECT_EQ(Corners(names), corners);
+    }
 }
 
 }  // namespace
