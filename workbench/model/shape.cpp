@@ -16,7 +16,7 @@ int lastId = 0;
 }  // namespace
 
 ShapeList::~ShapeList() {
-    for (const ShapePtr& shape : shapes_) shape->list_ = nullptr;
+    for (const ShapePtr& shape : *this) shape->list_ = nullptr;
 }
 
 ShapePtr ShapeList::Add(ShapePtr shape) {
@@ -139,10 +139,13 @@ void Shape::Relink(ShapeList*& list, size_t& index) {
     if (list_) {
         if (IsMember()) Parent()->ForgetBounds();
         oldIndex = list_->IndexOf(*this);
-        list_->shapes_.Erase(*this);
+        list_->shapes_->Erase(*this);
     }
     std::swap(list_, list);
-    if (list_) list_->shapes_.Insert(index, shared_from_this());
+    if (list_) {
+        if (!list_->shapes_) list_->shapes_ = std::make_unique<IndexedList<Shape>>();
+        list_->shapes_->Insert(index, shared_from_this());
+    }
     if (IsMember()) Parent()->ForgetBounds();
     index = oldIndex;
 }

@@ -22,13 +22,13 @@ public:
     explicit ShapeList(Shape* owner) : owner(owner) {}
     ~ShapeList();
 
-    size_t size() const { return shapes_.size(); }
-    bool empty() const { return shapes_.empty(); }
-    const ShapePtr& operator[](size_t index) const { return shapes_[index]; }
-    auto begin() const { return shapes_.begin(); }
-    auto end() const { return shapes_.end(); }
-    Shapes Items() const { return shapes_.Items(); }
-    size_t IndexOf(const Shape& shape) const { return shapes_.IndexOf(shape); }
+    size_t size() const { return shapes_ ? shapes_->size() : 0; }
+    bool empty() const { return size() == 0; }
+    const ShapePtr& operator[](size_t index) const { return (*shapes_)[index]; }
+    auto begin() const { return shapes_ ? shapes_->begin() : IndexedList<Shape>::Iterator{nullptr}; }
+    auto end() const { return IndexedList<Shape>::Iterator{nullptr}; }
+    Shapes Items() const { return shapes_ ? shapes_->Items() : Shapes(); }
+    size_t IndexOf(const Shape& shape) const { return shapes_->IndexOf(shape); }
 
     // Puts the shape on top, from wherever it was.
     ShapePtr Add(ShapePtr shape);
@@ -42,7 +42,8 @@ public:
 
 private:
     friend class Shape;
-    IndexedList<Shape> shapes_;
+    // Most shapes hold no others, so their two lists are made when something is put in them.
+    std::unique_ptr<IndexedList<Shape>> shapes_;
 };
 
 // All that undo restores of one shape.
