@@ -47,5 +47,28 @@ TEST(DocumentFile, AWrongValueIsAnErrorThatSaysWhere) {
                     testing::ThrowsMessage<Error>(HasSubstr(complaint)));
 }
 
+// Pages are built while the file is still being read, yet the file is judged as a whole: malformed JSON is
+// told before a wrong page, and of a key given twice the later holds.
+TEST(DocumentFile, PagesReadAsTheyComeAreJudgedAsTheWholeFileWas) {
+    const std::string wrong = R"({"width": 0, "height": 1})", right = R"({"width": 5, "height": 7})";
+    const std::pair<std::string, const char*> refused[] = {
+        {"{\"pages\": [" + wrong + "],\n\"master\": [}", "the JSON is malformed at line 2"},
+        {"{\"pages\": [" + right + "], \"pages\": []}", "pages: a document has at least one page"},
+        {"{\"pages\": [" + wrong + "], \"pages\": {}}", "pages: expected a list"},
+        {"{\"pages\": [" + right + ", 3]}", "pages[1]: expected an object"},
+        {"{\"pages\": [" + right + "], \"colour\": 1}", "unknown key \"colour\""},
+    };
+    for (const auto& [text, complaint] : refused)
+        EXPECT_THAT([&text = text] { ParseDocument(text); },
+                    testing::ThrowsMessage<Error>(HasSubstr(complaint)))
+            << text;
+
+    const DocumentPtr document = ParseDocument(
+        "{\"pages\": [" + wrong + "], \"views\": [\"a\"], \"pages\": [" + right + "," + right + "]}");
+    EXPECT_EQ(document->Pages().size(), 2u);
+    EXPECT_EQ(document->Pages()[1]->Height(), 7);
+    EXPECT_THAT(document->savedViews, testing::ElementsAre("a"));
+}
+
 }  // namespace
 }  // namespace workbench
