@@ -54,7 +54,9 @@ std::shared_ptr<const Body> ReadBody(Fields& fields, const ShapeReading& reading
     const Field word = fields["type"];
     const std::optional<ShapeType> type = TypeNamed(word.Text());
     if (!type) word.Refuse("unknown type \"" + word.Text() + "\"");
-    if (type == ShapeType::Text) return ReadText(fields, offset);
+    if (type == ShapeType::Text)
+        return reading.styles ? reading.styles->SharedText(ReadText(fields, offset))
+                              : ReadText(fields, offset);
     if (type == ShapeType::Bitmap) return ReadBitmap(fields, reading);
     return std::make_shared<Body>(*type, ReadFigure(*type, fields));
 }
@@ -143,13 +145,37 @@ bool InRange(const Body& body) {
 
 }  // namespace
 
-std::shared_ptr<const Style> KnownStyles::Shared(Style style) {
-    // A document's shapes mostly repeat the few styles just before them.
+namespace {
+
+// A document's shapes mostly repeat the few styles and texts just before them.
+template <class Value, class Same, class Make>
+std::shared_ptr<const Value> Remembered(std::vector<std::shared_ptr<const Value>>& recent, Same same,
+                                        Make make) {
     constexpr size_t kRemembered = 8;
-    const auto known = std::ranges::find_if(recent, [&](const auto& other) { return *other == style; });
+    const auto known = std::ranges::find_if(recent, [&](const auto& other) { return same(*other); });
     if (known != recent.end()) return *known;
     if (recent.size() == kRemembered) recent.erase(recent.begin());
-    return recent.emplace_back(std::make_shared<Style>(std::move(style)));
+    return recent.emplace_back(make());
+}
+
+}  // namespace
+
+std::shared_ptr<const Style> KnownStyles::Shared(Style style) {
+    return Remembered(
+        recent, [&](const Style& other) { return other == style; },
+        [&] { return std::make_shared<Style>(std::move(style)); });
+}
+
+std::shared_ptr<const Body> KnownStyles::SharedText(std::shared_ptr<const Body> text) {
+    // A frame holds its place, so paragraph texts are never the same.
+    const auto& body = static_cast<const TextBody&>(*text);
+    if (body.Frame()) return text;
+    const auto same = [&](const Body& known) {
+        return std::ranges::equal(
+            static_cast<const TextBody&>(known).Runs(), body.Runs(),
+            [](const auto& a, const auto& b) { return a.text == b.text && a.format == b.format; });
+    };
+    return Remembered(texts, same, [&] { return std::move(text); });
 }
 
 void RequireInRange(const Shape& shape) {

@@ -15,11 +15,14 @@ struct KnownPictures {
     int64_t flatPixels = 0;
 };
 
-// The styles of the shapes read last, which later shapes of the same style share.
+// The styles and texts of the shapes read last, which later shapes of the same style or text share. Artistic
+// text does not hold its place, so the same words in the same formats anywhere can be one body.
 struct KnownStyles {
     std::shared_ptr<const Style> Shared(Style style);
+    std::shared_ptr<const Body> SharedText(std::shared_ptr<const Body> text);
 
     std::vector<std::shared_ptr<const Style>> recent;
+    std::vector<std::shared_ptr<const Body>> texts;
 };
 
 struct ShapeReading {
