@@ -22,8 +22,8 @@ struct CharacterFormat {
     // The language, as a Windows locale id.
     int language = 0;
     // A character without its own follows the shape's.
-    std::optional<Fill> fill;
-    std::optional<Outline> outline;
+    SharedOptional<Fill> fill;
+    SharedOptional<Outline> outline;
 };
 
 // Characters are UTF-16 units, and places among them count from 0.
