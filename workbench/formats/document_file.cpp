@@ -30,6 +30,7 @@ PagePtr ReadPage(Fields fields, ShapeReading reading, bool master) {
     const double width = fields["width"].Number(), height = fields["height"].Number();
     const PagePtr page = fields.Checked([&] { return std::make_shared<Page>(width, height); });
     reading.lowerLeft = page->LowerLeft();
+    if (reading.parts) reading.parts->NextPage();
     if (const auto name = fields.Optional("name")) page->SetName(name->Text());
     if (const auto layers = fields.Optional("layers"))
         layers->ForEach([&](const Field& layer) { ReadLayer(Fields(layer), *page, reading, master); });
@@ -93,8 +94,8 @@ void RequireShapesInRange(const Document& document) {
 // `parse` parses the file with the reader given.
 DocumentPtr ReadDocument(const std::function<Json(const ListReader&)>& parse, const std::string& folder) {
     KnownPictures pictures;
-    KnownStyles styles;
-    const ShapeReading reading{folder, &pictures, {}, 0, &styles};
+    KnownParts parts;
+    const ShapeReading reading{folder, &pictures, {}, 0, &parts};
     std::vector<PagePtr> pages;
     // That of the first page that could not be read, which is told once the file is known to be well-formed.
     std::exception_ptr failure;
@@ -108,7 +109,7 @@ DocumentPtr ReadDocument(const std::function<Json(const ListReader&)>& parse, co
             pages.clear();
             failure = nullptr;
             pictures = {};
-            styles = {};
+            parts = {};
         },
         [&](const Json& page, size_t index) {
             if (failure) return;

@@ -55,10 +55,10 @@ std::shared_ptr<const Body> ReadBody(Fields& fields, const ShapeReading& reading
     const std::optional<ShapeType> type = TypeNamed(word.Text());
     if (!type) word.Refuse("unknown type \"" + word.Text() + "\"");
     if (type == ShapeType::Text)
-        return reading.styles ? reading.styles->SharedText(ReadText(fields, offset))
-                              : ReadText(fields, offset);
+        return reading.parts ? reading.parts->SharedText(ReadText(fields, offset)) : ReadText(fields, offset);
     if (type == ShapeType::Bitmap) return ReadBitmap(fields, reading);
-    return std::make_shared<Body>(*type, ReadFigure(*type, fields));
+    auto figure = std::make_shared<const Body>(*type, ReadFigure(*type, fields));
+    return reading.parts ? reading.parts->SharedFigure(std::move(figure)) : figure;
 }
 
 void WriteBody(Json& json, const Body& body, ShapeWriting& writing) {
@@ -88,7 +88,7 @@ ShapePtr ReadShape(Fields fields, const ShapeReading& reading) {
     Style style = ReadStyle(fields);
     ShapeState state{
         std::move(body),
-        reading.styles ? reading.styles->Shared(std::move(style)) : std::make_shared<Style>(std::move(style)),
+        reading.parts ? reading.parts->Shared(std::move(style)) : std::make_shared<Style>(std::move(style)),
         Matrix::Translation(reading.lowerLeft + offset)};
     if (const auto matrix = fields.Optional("matrix")) state.matrix = ReadMatrix(*matrix);
     if (const auto centre = fields.Optional("rotationCentre")) {
@@ -160,13 +160,13 @@ std::shared_ptr<const Value> Remembered(std::vector<std::shared_ptr<const Value>
 
 }  // namespace
 
-std::shared_ptr<const Style> KnownStyles::Shared(Style style) {
+std::shared_ptr<const Style> KnownParts::Shared(Style style) {
     return Remembered(
-        recent, [&](const Style& other) { return other == style; },
+        styles, [&](const Style& other) { return other == style; },
         [&] { return std::make_shared<Style>(std::move(style)); });
 }
 
-std::shared_ptr<const Body> KnownStyles::SharedText(std::shared_ptr<const Body> text) {
+std::shared_ptr<const Body> KnownParts::SharedText(std::shared_ptr<const Body> text) {
     // A frame holds its place, so paragraph texts are never the same.
     const auto& body = static_cast<const TextBody&>(*text);
     if (body.Frame()) return text;
@@ -177,6 +177,34 @@ std::shared_ptr<const Body> KnownStyles::SharedText(std::shared_ptr<const Body> 
     };
     return Remembered(texts, same, [&] { return std::move(text); });
 }
+
+std::shared_ptr<const Body> KnownParts::SharedFigure(std::shared_ptr<const Body> figure) {
+    // A figure that shapes share is exported once, as a form, when it has many nodes: those are left apart,
+    // so that what is exported stays as it was.
+    constexpr size_t kMostNodes = 7;
+    size_t nodes = 0;
+    for (const Subpath& subpath : figure->path.subpaths) nodes += subpath.nodes.size();
+    if (nodes > kMostNodes) return figure;
+    size_t hash = size_t(figure->type) * 31 + figure->path.nonZero;
+    const auto mix = [&](double value) { hash = hash * 1'000'003 ^ std::hash<double>()(value); };
+    for (const Subpath& subpath : figure->path.subpaths) {
+        mix(subpath.closed);
+        for (const Node& node : subpath.nodes)
+            for (const double value :
+                 {node.at.x, node.at.y, node.control1.x, node.control1.y, node.control2.x, node.control2.y,
+                  double(node.curved * 2 + node.smooth)})
+                mix(value);
+    }
+    const auto [first, end] = lastPage.equal_range(hash);
+    const auto same = std::find_if(first, end, [&](const auto& known) {
+        return known.second->type == figure->type && known.second->path == figure->path;
+    });
+    if (same != end) figure = same->second;
+    thisPage.emplace(hash, figure);
+    return figure;
+}
+
+void KnownParts::NextPage() { lastPage = std::exchange(thisPage, {}); }
 
 void RequireInRange(const Shape& shape) {
     const ShapeState& state = shape.State();
