@@ -48,7 +48,7 @@ void PlaceOneBeside(Shape& shape, Side side, const Shape& reference) {
 }
 
 void RefuseNesting(const Shapes& shapes, const ShapeList& list) {
-    for (const Shape* above = list.owner; above; above = above->Parent())
+    for (const Shape* above = list.Owner(); above; above = above->Parent())
         if (std::ranges::count(shapes, above, &ShapePtr::get))
             throw Error("a shape cannot be put inside itself");
 }

@@ -26,8 +26,8 @@ ShapePtr ShapeList::Add(ShapePtr shape) {
 
 Layer* ShapeList::OnLayer() const {
     const ShapeList* list = this;
-    while (list && list->owner) list = list->owner->List();
-    return list ? list->layer : nullptr;
+    while (list && list->Owner()) list = list->Owner()->List();
+    return list ? list->OwnLayer() : nullptr;
 }
 
 Document* ShapeList::InDocument() const {
@@ -117,8 +117,8 @@ void Shape::Transform(const Matrix& matrix) {
 }
 
 void Shape::Place(ShapeList* list, size_t index) {
-    for (const ShapeList* above = list; above && above->owner; above = above->owner->list_)
-        if (above->owner == this) throw Error("a shape cannot be put inside itself");
+    for (const ShapeList* above = list; above && above->Owner(); above = above->Owner()->list_)
+        if (above->Owner() == this) throw Error("a shape cannot be put inside itself");
     Document* from = InDocument();
     Document* to = list ? list->InDocument() : nullptr;
     if (from && list && from != to) throw Error("a shape cannot be moved out of its document");
