@@ -113,6 +113,19 @@ TEST_F(HostileInput, TheMessageNamesWhatIsWrongWithAFile) {
                 testing::ThrowsMessage<Error>(HasSubstr("the file is empty")));
     EXPECT_THAT([&] { workbench::OpenDocument(folder + "/noise.pdf"); },
                 testing::ThrowsMessage<Error>(HasSubstr("neither a PDF nor a document")));
+    // A document is read a piece at a time, and still says on which line it breaks off.
+    const std::pair<std::string, std::string> damaged[] = {
+        {" \r\n\t ", "neither a PDF nor a document"},
+        {"\xEF\xBB\xBF{\"pages\": [\n{\"width\": 0, \"height\": 1},\n" + std::string(100'000, ' ') + "\n]",
+         "malformed at line 4"},
+        {"{\"pages\": [{\"width\": 0, \"height\": 1}]}", "pages[0]: a page's sides"},
+    };
+    for (const auto& [bytes, complaint] : damaged) {
+        WriteWholeFile(folder + "/damaged.cdr", [&](std::ostream& file) { file << bytes; });
+        EXPECT_THAT([&] { workbench::OpenDocument(folder + "/damaged.cdr"); },
+                    testing::ThrowsMessage<Error>(HasSubstr(complaint)))
+            << bytes.substr(0, 40);
+    }
 
     constexpr uint32_t kJpeg = 7, kUnheardOf = 4711;
     EXPECT_THAT([&] { TryPicture(TiffCompressedWith(kJpeg)); },

@@ -102,5 +102,28 @@ TEST_F(TextEngine, EditsKeepTheFormatAroundThemAndSurviveUndoAndSaving) {
     EXPECT_EQ(DocumentText(*copy), Snapshot());
 }
 
+// Texts of the same words and formats are read as one, until one of them is edited.
+TEST_F(TextEngine, TheSameTextsReadFromAFileStayApartWhenOneIsEdited) {
+    OpenDocument(R"({"pages": [{"width": 99, "height": 99, "layers": [{"shapes": [
+        {"type": "text", "x": 10, "y": 10, "text": "同 text", "size": 12},
+        {"type": "text", "x": 50, "y": 60, "text": "同 text", "size": 12}]}]}]})");
+    const Shapes texts = Doc().ActivePage().AllShapes();
+    EXPECT_EQ(texts[0]->State().body, texts[1]->State().body);
+    const std::string saved = Snapshot();
+    const Box second = texts[1]->Bounds();
+    EXPECT_NEAR(second.left - texts[0]->Bounds().left, 40, 1e-9);
+
+    const IVGText text = Wrapped(texts[0]).get_Text();
+    text.Replace(L"text", L"words", false);
+    text.get_Story().get_Range().get_Characters().get_Item(1).get_Fill().get_UniformColor().SetCMYK(100, 0, 0,
+                                                                                                    0);
+    EXPECT_EQ(texts[0]->As<TextBody>()->Text(), "同 words");
+    EXPECT_EQ(texts[1]->As<TextBody>()->Text(), "同 text");
+    EXPECT_EQ(texts[1]->As<TextBody>()->Runs().size(), 1u);
+    EXPECT_EQ(texts[1]->Bounds().Width(), second.Width());
+    host.Act([&] { Doc().Undo(), Doc().Undo(); });
+    EXPECT_EQ(Snapshot(), saved);
+}
+
 }  // namespace
 }  // namespace workbench

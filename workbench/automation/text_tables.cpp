@@ -92,7 +92,7 @@ void SetUnderline(const TextRange& range, Underline kind) {
 
 // The characters' fill or outline: their own, or the shape's until they are given one.
 template <class Paint>
-Live<Paint> PaintOf(const TextRange& range, std::optional<Paint> CharacterFormat::*own,
+Live<Paint> PaintOf(const TextRange& range, SharedOptional<Paint> CharacterFormat::*own,
                     Paint Style::*inherited) {
     return {[=]() -> const Paint& {
                 return range.Format().*own ? *(range.Format().*own) : range.shape->Look().*inherited;
@@ -102,7 +102,7 @@ Live<Paint> PaintOf(const TextRange& range, std::optional<Paint> CharacterFormat
                 range.Reformat([&](CharacterFormat& format) {
                     Paint paint = (format.*own).value_or(base);
                     edit(paint);
-                    format.*own = paint == base ? std::nullopt : std::optional(paint);
+                    format.*own = paint == base ? SharedOptional<Paint>() : SharedOptional<Paint>(paint);
                 });
             }};
 }

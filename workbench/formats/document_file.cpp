@@ -30,6 +30,7 @@ PagePtr ReadPage(Fields fields, ShapeReading reading, bool master) {
     const double width = fields["width"].Number(), height = fields["height"].Number();
     const PagePtr page = fields.Checked([&] { return std::make_shared<Page>(width, height); });
     reading.lowerLeft = page->LowerLeft();
+    if (reading.parts) reading.parts->NextPage();
     if (const auto name = fields.Optional("name")) page->SetName(name->Text());
     if (const auto layers = fields.Optional("layers"))
         layers->ForEach([&](const Field& layer) { ReadLayer(Fields(layer), *page, reading, master); });
@@ -60,6 +61,20 @@ Json WritePage(const Page& page, ShapeWriting& writing) {
 
 bool IsForeign(std::string_view bytes) { return bytes.starts_with("RIFF") || bytes.starts_with("PK"); }
 
+// What may come before the JSON: white space, and a byte-order mark.
+constexpr std::string_view kBlank = " \t\r\n\xEF\xBB\xBF";
+
+// Whether the file's JSON starts at once, as nothing else that ParseDocument takes does; it is left at its
+// start.
+bool StartsAsJson(std::istream& file) {
+    int c = 0;
+    while ((c = file.get()) != std::istream::traits_type::eof() && kBlank.find(char(c)) != kBlank.npos) {
+    }
+    file.clear();
+    file.seekg(0);
+    return c == '{';
+}
+
 std::vector<std::string> ReadTexts(const Field& list) {
     std::vector<std::string> texts;
     list.ForEach([&](const Field& item) { texts.push_back(item.Text()); });
@@ -76,19 +91,40 @@ void RequireShapesInRange(const Document& document) {
     check(document.MasterPage());
 }
 
-DocumentPtr ReadDocument(std::string_view text, const std::string& folder) {
-    Json json = ParseJson(text);
-    Fields fields{Field(json)};
+// `parse` parses the file with the reader given.
+DocumentPtr ReadDocument(const std::function<Json(const ListReader&)>& parse, const std::string& folder) {
     KnownPictures pictures;
-    KnownStyles styles;
-    const ShapeReading reading{folder, &pictures, {}, 0, &styles};
+    KnownParts parts;
+    const ShapeReading reading{folder, &pictures, {}, 0, &parts};
     std::vector<PagePtr> pages;
-    // A page read is let go of at once, so that the file's tree and its model are not held whole together.
-    fields["pages"].ForEach([&](const Field& page) {
-        pages.push_back(ReadPage(Fields(page), reading, false));
-        json["pages"][pages.size() - 1] = nullptr;
+    // That of the first page that could not be read, which is told once the file is known to be well-formed.
+    std::exception_ptr failure;
+    const Json none;
+    const Field top(none), list(none, &top, "pages");
+    // Each page is built as soon as it is parsed, and its tree let go of, so that the file's tree and its
+    // model are never held whole together.
+    Json json = parse({
+        "pages",
+        [&] {
+            pages.clear();
+            failure = nullptr;
+            pictures = {};
+            parts = {};
+        },
+        [&](const Json& page, size_t index) {
+            if (failure) return;
+            try {
+                pages.push_back(ReadPage(Fields(Field(page, &list, {}, index)), reading, false));
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        },
     });
-    if (pages.empty()) fields["pages"].Refuse("a document has at least one page");
+    Fields fields{Field(json)};
+    const Field listed = fields["pages"];
+    listed.ForEach([](const Field&) {});
+    if (failure) std::rethrow_exception(failure);
+    if (pages.empty()) listed.Refuse("a document has at least one page");
     const auto master = fields.Optional("master");
     const auto document =
         std::make_shared<Document>(pages, master ? ReadPage(Fields(*master), reading, true) : nullptr);
@@ -102,7 +138,7 @@ DocumentPtr ReadDocument(std::string_view text, const std::string& folder) {
 }  // namespace
 
 bool IsDocument(std::string_view bytes) {
-    const size_t start = bytes.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+    const size_t start = bytes.find_first_not_of(kBlank);
     return (start != bytes.npos && bytes[start] == '{') || IsPdf(bytes) || IsForeign(bytes);
 }
 
@@ -111,7 +147,9 @@ DocumentPtr ParseDocument(std::string_view text, const std::string& folder) {
         throw Error(
             "this is a file of the commercial host; the workbench opens only its own JSON documents and PDF");
     if (!IsDocument(text)) throw Error("this is neither a PDF nor a document of the workbench");
-    const DocumentPtr document = IsPdf(text) ? ParsePdf(text) : ReadDocument(text, folder);
+    const DocumentPtr document =
+        IsPdf(text) ? ParsePdf(text)
+                    : ReadDocument([&](const ListReader& reader) { return ParseJson(text, reader); }, folder);
     RequireShapesInRange(*document);
     return document;
 }
@@ -128,8 +166,15 @@ std::string DocumentText(const Document& document) {
 
 DocumentPtr OpenDocument(const std::string& path) {
     const std::filesystem::path whole = std::filesystem::absolute(ToPath(path));
-    const DocumentPtr document = ParseFile(
-        path, [&](const std::string& bytes) { return ParseDocument(bytes, FromPath(whole.parent_path())); });
+    const std::string folder = FromPath(whole.parent_path());
+    // A document of the workbench's own is read a piece at a time, for it may be long; any other file whole.
+    const DocumentPtr document = ParseFileAsRead(path, [&](std::istream& file) {
+        if (!StartsAsJson(file)) return ParseDocument(ReadWholeFile(path), folder);
+        const DocumentPtr read =
+            ReadDocument([&](const ListReader& reader) { return ParseJson(file, reader); }, folder);
+        RequireShapesInRange(*read);
+        return read;
+    });
     document->path = FromPath(whole);
     return document;
 }

@@ -12,13 +12,19 @@ std::string FromPath(const fs::path& path) {
     return {text.begin(), text.end()};
 }
 
-std::string ReadWholeFile(const std::string& path) {
+std::ifstream OpenWholeFile(const std::string& path, uintmax_t& size) {
     constexpr uintmax_t kLargest = uintmax_t(2) << 30;
     std::error_code failure;
-    const uintmax_t size = fs::file_size(ToPath(path), failure);
+    size = fs::file_size(ToPath(path), failure);
     std::ifstream file(ToPath(path), std::ios::binary);
     if (failure || !file) throw Error("cannot read " + path);
     if (size >= kLargest) throw Error(path + " is too large");
+    return file;
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    uintmax_t size = 0;
+    std::ifstream file = OpenWholeFile(path, size);
     std::string bytes(size, '\0');
     if (!file.read(bytes.data(), std::streamsize(size))) throw Error("cannot read " + path);
     return bytes;

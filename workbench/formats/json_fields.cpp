@@ -1,16 +1,176 @@
 #include "formats/json_fields.h"
 
-namespace workbench {
+#include <istream>
+#include <iterator>
 
-Json ParseJson(std::string_view text) {
+namespace workbench {
+namespace {
+
+// Builds the tree as the parser reads, except for the items of one list in the top object.
+class ListStream {
+public:
+    ListStream(Json& root, const ListReader& reader) : root_(root), reader_(reader) {}
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+    bool number_float(Json::number_float_t value, const std::string&) { return Put(value); }
+    bool string(std::string& value) { return Put(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Put(std::move(value)); }
+    bool key(std::string& key) {
+        pendingKey_ = std::move(key);
+        return true;
+    }
+    bool start_object(size_t) { return Open(Json::object()); }
+    bool start_array(size_t) {
+        const bool list = open_.size() == 1 && open_[0]->is_object() && pendingKey_ == reader_.key;
+        Open(Json::array());
+        if (list) {
+            list_ = open_.back();
+            count_ = 0;
+            reader_.begin();
+        }
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool end_array() {
+        if (open_.back() == list_) list_ = nullptr;
+        return Close();
+    }
+    template <class Exception>
+    bool parse_error(size_t, const std::string&, const Exception& error) {
+        throw error;
+    }
+
+private:
+    Json* Slot() {
+        if (open_.empty()) return &root_;
+        Json& container = *open_.back();
+        if (&container == list_) return &streamed_;
+        return container.is_object() ? &container[pendingKey_] : &container.emplace_back();
+    }
+    bool Put(Json value) {
+        Json* slot = Slot();
+        *slot = std::move(value);
+        if (slot == &streamed_) Hand();
+        return true;
+    }
+    bool Open(Json container) {
+        Json* slot = Slot();
+        *slot = std::move(container);
+        open_.push_back(slot);
+        return true;
+    }
+    bool Close() {
+        const Json* closed = open_.back();
+        open_.pop_back();
+        if (closed == &streamed_) Hand();
+        return true;
+    }
+    void Hand() { reader_.item(std::exchange(streamed_, Json()), count_++); }
+
+    Json& root_;
+    const ListReader& reader_;
+    // The containers being read, outermost first.
+    std::vector<Json*> open_;
+    std::string pendingKey_;
+    const Json* list_ = nullptr;
+    Json streamed_;
+    size_t count_ = 0;
+};
+
+// The characters of a file, read a piece at a time. Copies go on with the same reading, and one made without
+// a reading stands for the end.
+class FileCharacters {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    struct Reading {
+        explicit Reading(std::istream& file) : file(file), piece(size_t(1) << 16) { Next(); }
+        void Next() {
+            file.read(piece.data(), std::streamsize(piece.size()));
+            size = size_t(file.gcount()), at = 0;
+            if (file.bad()) throw Error("the file cannot be read to its end");
+        }
+
+        std::istream& file;
+        std::vector<char> piece;
+        size_t size = 0, at = 0;
+    };
+
+    FileCharacters() = default;
+    explicit FileCharacters(Reading& reading) : reading_(&reading) {}
+
+    const char& operator*() const { return reading_->piece[reading_->at]; }
+    FileCharacters& operator++() {
+        if (++reading_->at == reading_->size) reading_->Next();
+        return *this;
+    }
+    bool operator==(const FileCharacters& other) const { return AtEnd() == other.AtEnd(); }
+
+private:
+    bool AtEnd() const { return !reading_ || reading_->size == 0; }
+
+    Reading* reading_ = nullptr;
+};
+
+// `linesBefore` counts the line breaks among the first characters.
+template <class Parse, class Count>
+Json Parsed(Parse parse, Count linesBefore) {
     try {
-        return Json::parse(text);
+        return parse();
     } catch (const Json::parse_error& error) {
-        const size_t line = std::ranges::count(text.substr(0, error.byte ? error.byte - 1 : 0), '\n') + 1;
-        throw Error("the JSON is malformed at line " + std::to_string(line));
+        throw Error("the JSON is malformed at line " +
+                    std::to_string(linesBefore(error.byte ? error.byte - 1 : 0) + 1));
     } catch (const Json::exception&) {
         throw Error("the JSON holds a number that is too large");
     }
+}
+
+template <class Characters>
+Json Streamed(Characters first, Characters last, const ListReader& reader) {
+    Json root;
+    ListStream stream(root, reader);
+    Json::sax_parse(first, last, &stream);
+    return root;
+}
+
+}  // namespace
+
+Json ParseJson(std::string_view text) {
+    const auto linesBefore = [&](size_t count) {
+        return size_t(std::ranges::count(text.substr(0, count), '\n'));
+    };
+    return Parsed([&] { return Json::parse(text); }, linesBefore);
+}
+
+Json ParseJson(std::string_view text, const ListReader& reader) {
+    const auto linesBefore = [&](size_t count) {
+        return size_t(std::ranges::count(text.substr(0, count), '\n'));
+    };
+    return Parsed([&] { return Streamed(text.begin(), text.end(), reader); }, linesBefore);
+}
+
+Json ParseJson(std::istream& file, const ListReader& reader) {
+    const auto linesBefore = [&](size_t count) {
+        file.clear();
+        file.seekg(0);
+        FileCharacters::Reading again(file);
+        size_t lines = 0;
+        for (FileCharacters c(again); count > 0 && c != FileCharacters(); ++c, --count) lines += *c == '\n';
+        return lines;
+    };
+    return Parsed(
+        [&] {
+            FileCharacters::Reading reading(file);
+            return Streamed(FileCharacters(reading), FileCharacters(), reader);
+        },
+        linesBefore);
 }
 
 void Field::Refuse(const std::string& why) const {

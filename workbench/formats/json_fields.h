@@ -15,6 +15,18 @@ inline constexpr double kLargestNumber = 1e9;
 
 Json ParseJson(std::string_view text);
 
+// The items of the list under `key` in the top object, which are handed to `item` one by one as soon as each
+// is parsed and are left out of the tree: so a long list is never held whole. `begin` is called where the
+// list starts, and again should the key be given twice, in which case the later list holds.
+struct ListReader {
+    std::string key;
+    std::function<void()> begin;
+    std::function<void(Json item, size_t index)> item;
+};
+Json ParseJson(std::string_view text, const ListReader& reader);
+// Reads the file a piece at a time.
+Json ParseJson(std::istream& file, const ListReader& reader);
+
 // One value, and the way to it from the top of the file.
 class Field {
 public:

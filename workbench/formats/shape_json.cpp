@@ -54,9 +54,11 @@ std::shared_ptr<const Body> ReadBody(Fields& fields, const ShapeReading& reading
     const Field word = fields["type"];
     const std::optional<ShapeType> type = TypeNamed(word.Text());
     if (!type) word.Refuse("unknown type \"" + word.Text() + "\"");
-    if (type == ShapeType::Text) return ReadText(fields, offset);
+    if (type == ShapeType::Text)
+        return reading.parts ? reading.parts->SharedText(ReadText(fields, offset)) : ReadText(fields, offset);
     if (type == ShapeType::Bitmap) return ReadBitmap(fields, reading);
-    return std::make_shared<Body>(*type, ReadFigure(*type, fields));
+    auto figure = std::make_shared<const Body>(*type, ReadFigure(*type, fields));
+    return reading.parts ? reading.parts->SharedFigure(std::move(figure)) : figure;
 }
 
 void WriteBody(Json& json, const Body& body, ShapeWriting& writing) {
@@ -86,7 +88,7 @@ ShapePtr ReadShape(Fields fields, const ShapeReading& reading) {
     Style style = ReadStyle(fields);
     ShapeState state{
         std::move(body),
-        reading.styles ? reading.styles->Shared(std::move(style)) : std::make_shared<Style>(std::move(style)),
+        reading.parts ? reading.parts->Shared(std::move(style)) : std::make_shared<Style>(std::move(style)),
         Matrix::Translation(reading.lowerLeft + offset)};
     if (const auto matrix = fields.Optional("matrix")) state.matrix = ReadMatrix(*matrix);
     if (const auto centre = fields.Optional("rotationCentre")) {
@@ -143,14 +145,66 @@ bool InRange(const Body& body) {
 
 }  // namespace
 
-std::shared_ptr<const Style> KnownStyles::Shared(Style style) {
-    // A document's shapes mostly repeat the few styles just before them.
+namespace {
+
+// A document's shapes mostly repeat the few styles and texts just before them.
+template <class Value, class Same, class Make>
+std::shared_ptr<const Value> Remembered(std::vector<std::shared_ptr<const Value>>& recent, Same same,
+                                        Make make) {
     constexpr size_t kRemembered = 8;
-    const auto known = std::ranges::find_if(recent, [&](const auto& other) { return *other == style; });
+    const auto known = std::ranges::find_if(recent, [&](const auto& other) { return same(*other); });
     if (known != recent.end()) return *known;
     if (recent.size() == kRemembered) recent.erase(recent.begin());
-    return recent.emplace_back(std::make_shared<Style>(std::move(style)));
+    return recent.emplace_back(make());
 }
+
+}  // namespace
+
+std::shared_ptr<const Style> KnownParts::Shared(Style style) {
+    return Remembered(
+        styles, [&](const Style& other) { return other == style; },
+        [&] { return std::make_shared<Style>(std::move(style)); });
+}
+
+std::shared_ptr<const Body> KnownParts::SharedText(std::shared_ptr<const Body> text) {
+    // A frame holds its place, so paragraph texts are never the same.
+    const auto& body = static_cast<const TextBody&>(*text);
+    if (body.Frame()) return text;
+    const auto same = [&](const Body& known) {
+        return std::ranges::equal(
+            static_cast<const TextBody&>(known).Runs(), body.Runs(),
+            [](const auto& a, const auto& b) { return a.text == b.text && a.format == b.format; });
+    };
+    return Remembered(texts, same, [&] { return std::move(text); });
+}
+
+std::shared_ptr<const Body> KnownParts::SharedFigure(std::shared_ptr<const Body> figure) {
+    // A figure that shapes share is exported once, as a form, when it has many nodes: those are left apart,
+    // so that what is exported stays as it was.
+    constexpr size_t kMostNodes = 7;
+    size_t nodes = 0;
+    for (const Subpath& subpath : figure->path.subpaths) nodes += subpath.nodes.size();
+    if (nodes > kMostNodes) return figure;
+    size_t hash = size_t(figure->type) * 31 + figure->path.nonZero;
+    const auto mix = [&](double value) { hash = hash * 1'000'003 ^ std::hash<double>()(value); };
+    for (const Subpath& subpath : figure->path.subpaths) {
+        mix(subpath.closed);
+        for (const Node& node : subpath.nodes)
+            for (const double value :
+                 {node.at.x, node.at.y, node.control1.x, node.control1.y, node.control2.x, node.control2.y,
+                  double(node.curved * 2 + node.smooth)})
+                mix(value);
+    }
+    const auto [first, end] = lastPage.equal_range(hash);
+    const auto same = std::find_if(first, end, [&](const auto& known) {
+        return known.second->type == figure->type && known.second->path == figure->path;
+    });
+    if (same != end) figure = same->second;
+    thisPage.emplace(hash, figure);
+    return figure;
+}
+
+void KnownParts::NextPage() { lastPage = std::exchange(thisPage, {}); }
 
 void RequireInRange(const Shape& shape) {
     const ShapeState& state = shape.State();

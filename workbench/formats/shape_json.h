@@ -2,6 +2,8 @@
 // its body in its own coordinates and a "matrix" from those to the page's centre, which loses nothing.
 #pragma once
 
+#include <unordered_map>
+
 #include "formats/images/picture_file.h"
 #include "formats/json_fields.h"
 
@@ -15,11 +17,20 @@ struct KnownPictures {
     int64_t flatPixels = 0;
 };
 
-// The styles of the shapes read last, which later shapes of the same style share.
-struct KnownStyles {
+// What the shapes read last are made of, which later shapes that are made of the same share.
+struct KnownParts {
+    // A document's shapes mostly repeat the few styles and texts just before them. Artistic text does not
+    // hold its place, so the same words in the same formats anywhere can be one body.
     std::shared_ptr<const Style> Shared(Style style);
+    std::shared_ptr<const Body> SharedText(std::shared_ptr<const Body> text);
+    // The pages of an imposed job repeat their layout, so a figure of a few nodes is shared with the same one
+    // on the page before.
+    std::shared_ptr<const Body> SharedFigure(std::shared_ptr<const Body> figure);
+    void NextPage();
 
-    std::vector<std::shared_ptr<const Style>> recent;
+    std::vector<std::shared_ptr<const Style>> styles;
+    std::vector<std::shared_ptr<const Body>> texts;
+    std::unordered_multimap<size_t, std::shared_ptr<const Body>> lastPage, thisPage;
 };
 
 struct ShapeReading {
@@ -28,7 +39,7 @@ struct ShapeReading {
     KnownPictures* pictures;
     Point lowerLeft;
     int depth = 0;
-    KnownStyles* styles = nullptr;
+    KnownParts* parts = nullptr;
 };
 
 struct ShapeWriting {

@@ -48,7 +48,7 @@ void PlaceOneBeside(Shape& shape, Side side, const Shape& reference) {
 }
 
 void RefuseNesting(const Shapes& shapes, const ShapeList& list) {
-    for (const Shape* above = list.owner; above; above = above->Parent())
+    for (const Shape* above = list.Owner(); above; above = above->Parent())
         if (std::ranges::count(shapes, above, &ShapePtr::get))
             throw Error("a shape cannot be put inside itself");
 }
@@ -84,17 +84,31 @@ Shapes Outermost(const Shapes& shapes) {
     return outermost;
 }
 
-Shapes InStackingOrder(const Shapes& shapes) {
-    Shapes ordered = Outermost(shapes);
-    if (ordered.size() < 2) return ordered;
-    std::vector<std::pair<std::vector<size_t>, ShapePtr>> keyed;
+namespace {
+
+// In the order of their keys.
+template <class Key>
+Shapes Sorted(Shapes ordered, Key key) {
+    std::vector<std::pair<decltype(key(*ordered[0])), ShapePtr>> keyed;
     keyed.reserve(ordered.size());
-    for (const ShapePtr& shape : ordered) keyed.emplace_back(StackingKey(*shape), shape);
+    for (const ShapePtr& shape : ordered) keyed.emplace_back(key(*shape), shape);
     // They mostly come in order, or in its reverse.
     if (keyed.back() < keyed.front()) std::ranges::reverse(keyed);
     if (!std::ranges::is_sorted(keyed)) std::ranges::sort(keyed);
     for (size_t i = 0; i < keyed.size(); ++i) ordered[i] = std::move(keyed[i].second);
     return ordered;
+}
+
+}  // namespace
+
+Shapes InStackingOrder(const Shapes& shapes) {
+    Shapes ordered = Outermost(shapes);
+    if (ordered.size() < 2) return ordered;
+    const ShapeList* list = ordered[0]->List();
+    // Shapes of one list, as a selection mostly is, need no key of their own for their place.
+    if (std::ranges::all_of(ordered, [&](const ShapePtr& shape) { return shape->List() == list; }))
+        return Sorted(std::move(ordered), [&](const Shape& shape) { return list->IndexOf(shape); });
+    return Sorted(std::move(ordered), StackingKey);
 }
 
 Box BoundsOf(const Shapes& shapes) {
@@ -142,12 +156,19 @@ void Align(const Shapes& shapes, int code, const Box& reference) {
 
 Shapes Duplicate(const Shapes& shapes, Point offset) {
     const Shapes originals = Outermost(shapes);
-    std::unordered_map<const Shape*, ShapePtr> copyOf(originals.size());
+    // By the original, in one block: a map would take one for each.
+    std::vector<std::pair<const Shape*, ShapePtr>> copyOf;
+    copyOf.reserve(originals.size());
     Shapes copies;
-    for (const ShapePtr& original : originals) copies.push_back(copyOf[original.get()] = original->Clone());
+    for (const ShapePtr& original : originals)
+        copies.push_back(copyOf.emplace_back(original.get(), original->Clone()).second);
     if (offset != Point{})
         for (const ShapePtr& copy : copies) copy->Transform(Matrix::Translation(offset));
-    for (const ShapePtr& original : InStackingOrder(originals)) original->List()->Add(copyOf[original.get()]);
+    std::ranges::sort(copyOf, {}, &std::pair<const Shape*, ShapePtr>::first);
+    for (const ShapePtr& original : InStackingOrder(originals))
+        original->List()->Add(
+            std::ranges::lower_bound(copyOf, original.get(), {}, &std::pair<const Shape*, ShapePtr>::first)
+                ->second);
     return copies;
 }
 

@@ -1,12 +1,43 @@
 #include "model/history.h"
 
+#include <algorithm>
 #include <ranges>
 #include <utility>
 
 namespace workbench {
 
-void History::Add(std::unique_ptr<Change> change) {
-    open_.changes.push_back(std::move(change));
+History::Changes& History::Changes::operator=(Changes&& other) noexcept {
+    Clear();
+    changes_ = std::exchange(other.changes_, {});
+    blocks_ = std::exchange(other.blocks_, {});
+    free_ = std::exchange(other.free_, nullptr);
+    left_ = std::exchange(other.left_, 0);
+    return *this;
+}
+
+void* History::Changes::Room(size_t size, size_t alignment) {
+    constexpr size_t kFirstBlock = 256, kLargestBlock = 64 << 10;
+    void* at = free_;
+    if (!at || !std::align(alignment, size, at, left_)) {
+        const size_t block = std::max(
+            size + alignment, std::min(kFirstBlock << std::min<size_t>(blocks_.size(), 16), kLargestBlock));
+        blocks_.push_back(std::make_unique<std::byte[]>(block));
+        at = blocks_.back().get(), left_ = block;
+        std::align(alignment, size, at, left_);
+    }
+    free_ = static_cast<std::byte*>(at) + size;
+    left_ -= size;
+    return at;
+}
+
+void History::Changes::Clear() {
+    for (Change* change : changes_) change->~Change();
+    changes_.clear();
+    blocks_.clear();
+    free_ = nullptr, left_ = 0;
+}
+
+void History::Recorded() {
     endedGroupStart_.reset();
     undone_.clear();
 }

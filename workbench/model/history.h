@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -20,7 +22,8 @@ public:
     // Records a change that the caller makes.
     template <class Swap>
     void Record(Swap swap) {
-        Add(std::make_unique<ChangeOf<Swap>>(std::move(swap)));
+        open_.changes.Add(std::move(swap));
+        Recorded();
     }
     // Changes a field of an object that `owner` keeps alive.
     template <class Value>
@@ -59,13 +62,50 @@ private:
         void Swap() override { function(); }
         Function function;
     };
+    // The changes of one step, in order. They are kept one after another in blocks that grow, so that a step
+    // of many changes is a few large blocks of memory and not one block a change: the heap slows down with
+    // the number of blocks that it holds.
+    class Changes {
+    public:
+        Changes() = default;
+        Changes(Changes&& other) noexcept { *this = std::move(other); }
+        Changes& operator=(Changes&& other) noexcept;
+        ~Changes() { Clear(); }
+
+        template <class Function>
+        void Add(Function function) {
+            void* room = Room(sizeof(ChangeOf<Function>), alignof(ChangeOf<Function>));
+            if (changes_.size() == changes_.capacity())
+                changes_.reserve(std::max<size_t>(8, 2 * changes_.size()));
+            changes_.push_back(new (room) ChangeOf<Function>(std::move(function)));
+        }
+        size_t size() const { return changes_.size(); }
+        bool empty() const { return changes_.empty(); }
+        Change* back() const { return changes_.back(); }
+        // Its room is given back with the step.
+        void pop_back() {
+            changes_.back()->~Change();
+            changes_.pop_back();
+        }
+        auto begin() const { return changes_.begin(); }
+        auto end() const { return changes_.end(); }
+
+    private:
+        void* Room(size_t size, size_t alignment);
+        void Clear();
+
+        std::vector<Change*> changes_;
+        std::vector<std::unique_ptr<std::byte[]>> blocks_;
+        std::byte* free_ = nullptr;
+        size_t left_ = 0;
+    };
     struct Step {
         std::string name;
-        std::vector<std::unique_ptr<Change>> changes;
+        Changes changes;
         uint64_t version = 0;
     };
 
-    void Add(std::unique_ptr<Change> change);
+    void Recorded();
     void Discard(size_t from);
 
     std::vector<Step> done_, undone_;

@@ -1,14 +1,20 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace workbench {
 
 // A sequence of distinct objects, in which finding an item by its place, finding an item's place, inserting
 // and erasing are all logarithmic, and walking in order is constant a step. It is a treap counted by size.
+// Its entries are kept in a few blocks that double in size, and are found by their items in a table of their
+// own, so that a long list is not one small block of memory an item: the heap slows down with the number of
+// blocks that it holds.
 template <class T>
 class IndexedList {
     struct Entry {
@@ -24,9 +30,9 @@ public:
     IndexedList(const IndexedList&) = delete;
     IndexedList& operator=(const IndexedList&) = delete;
 
-    size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    bool Contains(const T& item) const { return entries_.contains(&item); }
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    bool Contains(const T& item) const { return !slots_.empty() && slots_[SlotOf(&item)]; }
 
     const Item& operator[](size_t index) const {
         if (cursor_ && (index == cursorIndex_ + 1 || index + 1 == cursorIndex_))
@@ -39,7 +45,8 @@ public:
     const Item& back() const { return (*this)[size() - 1]; }
 
     size_t IndexOf(const T& item) const {
-        const Entry* entry = &entries_.at(&item);
+        if (!Contains(item)) throw std::out_of_range("the item is not in the list");
+        const Entry* entry = slots_[SlotOf(&item)];
         size_t index = SizeOf(entry->child[0]);
         for (; entry->parent; entry = entry->parent)
             if (SideOf(entry)) index += SizeOf(entry->parent->child[0]) + 1;
@@ -47,7 +54,10 @@ public:
     }
 
     void Insert(size_t index, Item item) {
-        Entry* entry = &entries_[item.get()];
+        if ((count_ + 1) * 4 > slots_.size() * 3) Rehash(std::max<size_t>(8, slots_.size() * 2));
+        Entry* entry = MakeEntry();
+        slots_[SlotOf(item.get())] = entry;
+        ++count_;
         entry->item = std::move(item);
         entry->priority = seed_ = seed_ * 1664525 + 1013904223;
         Entry** link = &root_;
@@ -65,9 +75,9 @@ public:
     void Append(Item item) { Insert(size(), std::move(item)); }
 
     void Erase(const T& item) {
-        const auto found = entries_.find(&item);
-        if (found == entries_.end()) return;
-        Entry* entry = &found->second;
+        if (!Contains(item)) return;
+        Entry* entry = slots_[SlotOf(&item)];
+        Unlist(SlotOf(&item));
         while (entry->child[0] && entry->child[1])
             Lift(entry->child[entry->child[1]->priority > entry->child[0]->priority]);
         Entry* heir = entry->child[entry->child[1] != nullptr];
@@ -75,13 +85,17 @@ public:
         if (heir) heir->parent = entry->parent;
         for (Entry* above = entry->parent; above; above = above->parent) --above->size;
         cursor_ = nullptr;
-        entries_.erase(found);
+        *entry = {};
+        entry->parent = spare_;
+        spare_ = entry;
     }
 
     void Clear() {
-        root_ = nullptr, cursor_ = nullptr;
-        // Unlike clear(), this costs nothing for the size that the list once had.
-        decltype(entries_)().swap(entries_);
+        // This gives back the memory too, so nothing is kept for the size that the list once had.
+        root_ = nullptr, cursor_ = nullptr, spare_ = nullptr, next_ = nullptr, end_ = nullptr;
+        count_ = 0, made_ = 0;
+        decltype(blocks_)().swap(blocks_);
+        decltype(slots_)().swap(slots_);
     }
 
     struct Iterator {
@@ -124,6 +138,53 @@ private:
         }
     }
 
+    Entry* MakeEntry() {
+        if (Entry* spare = spare_) {
+            spare_ = std::exchange(spare->parent, nullptr);
+            return spare;
+        }
+        if (next_ == end_) {
+            const size_t count = std::max<size_t>(4, made_);
+            blocks_.push_back(std::make_unique<Entry[]>(count));
+            next_ = blocks_.back().get(), end_ = next_ + count;
+            made_ += count;
+        }
+        return next_++;
+    }
+
+    // Where the item's entry is in the table, or where it would go. Entries are placed by linear probing.
+    size_t SlotOf(const T* item) const {
+        const size_t mask = slots_.size() - 1;
+        size_t slot = Home(item);
+        while (slots_[slot] && slots_[slot]->item.get() != item) slot = (slot + 1) & mask;
+        return slot;
+    }
+    size_t Home(const T* item) const {
+        return size_t((uint64_t(uintptr_t(item)) * 0x9E3779B97F4A7C15u) >> shift_);
+    }
+
+    // Takes an entry out of the table, and moves up those after it that would no longer be found.
+    void Unlist(size_t hole) {
+        const size_t mask = slots_.size() - 1;
+        for (size_t slot = (hole + 1) & mask; slots_[slot]; slot = (slot + 1) & mask) {
+            const size_t home = Home(slots_[slot]->item.get());
+            if (((slot - home) & mask) >= ((slot - hole) & mask)) {
+                slots_[hole] = slots_[slot];
+                hole = slot;
+            }
+        }
+        slots_[hole] = nullptr;
+        --count_;
+    }
+
+    void Rehash(size_t count) {
+        std::vector<Entry*> old(count, nullptr);
+        old.swap(slots_);
+        shift_ = 64 - std::countr_zero(count);
+        for (Entry* entry : old)
+            if (entry) slots_[SlotOf(entry->item.get())] = entry;
+    }
+
     // Rotates an entry above its parent.
     void Lift(Entry* entry) {
         Entry* parent = entry->parent;
@@ -138,7 +199,14 @@ private:
         parent->size = SizeOf(parent->child[0]) + SizeOf(parent->child[1]) + 1;
     }
 
-    std::unordered_map<const T*, Entry> entries_;
+    std::vector<std::unique_ptr<Entry[]>> blocks_;
+    // The unused part of the last block, and the entries of erased items, linked by their parents.
+    Entry *next_ = nullptr, *end_ = nullptr, *spare_ = nullptr;
+    size_t made_ = 0;
+    // A power of two of them, or none.
+    std::vector<Entry*> slots_;
+    int shift_ = 64;
+    size_t count_ = 0;
     Entry* root_ = nullptr;
     mutable const Entry* cursor_ = nullptr;
     mutable uint32_t cursorIndex_ = 0;

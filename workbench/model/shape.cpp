@@ -16,7 +16,7 @@ int lastId = 0;
 }  // namespace
 
 ShapeList::~ShapeList() {
-    for (const ShapePtr& shape : shapes_) shape->list_ = nullptr;
+    for (const ShapePtr& shape : *this) shape->list_ = nullptr;
 }
 
 ShapePtr ShapeList::Add(ShapePtr shape) {
@@ -26,8 +26,8 @@ ShapePtr ShapeList::Add(ShapePtr shape) {
 
 Layer* ShapeList::OnLayer() const {
     const ShapeList* list = this;
-    while (list && list->owner) list = list->owner->List();
-    return list ? list->layer : nullptr;
+    while (list && list->Owner()) list = list->Owner()->List();
+    return list ? list->OwnLayer() : nullptr;
 }
 
 Document* ShapeList::InDocument() const {
@@ -117,8 +117,8 @@ void Shape::Transform(const Matrix& matrix) {
 }
 
 void Shape::Place(ShapeList* list, size_t index) {
-    for (const ShapeList* above = list; above && above->owner; above = above->owner->list_)
-        if (above->owner == this) throw Error("a shape cannot be put inside itself");
+    for (const ShapeList* above = list; above && above->Owner(); above = above->Owner()->list_)
+        if (above->Owner() == this) throw Error("a shape cannot be put inside itself");
     Document* from = InDocument();
     Document* to = list ? list->InDocument() : nullptr;
     if (from && list && from != to) throw Error("a shape cannot be moved out of its document");
@@ -139,10 +139,13 @@ void Shape::Relink(ShapeList*& list, size_t& index) {
     if (list_) {
         if (IsMember()) Parent()->ForgetBounds();
         oldIndex = list_->IndexOf(*this);
-        list_->shapes_.Erase(*this);
+        list_->shapes_->Erase(*this);
     }
     std::swap(list_, list);
-    if (list_) list_->shapes_.Insert(index, shared_from_this());
+    if (list_) {
+        if (!list_->shapes_) list_->shapes_ = std::make_unique<IndexedList<Shape>>();
+        list_->shapes_->Insert(index, shared_from_this());
+    }
     if (IsMember()) Parent()->ForgetBounds();
     index = oldIndex;
 }

@@ -18,17 +18,17 @@ using Shapes = std::vector<ShapePtr>;
 // Shape::Place is what changes it.
 class ShapeList {
 public:
-    explicit ShapeList(Layer* layer) : layer(layer) {}
-    explicit ShapeList(Shape* owner) : owner(owner) {}
+    explicit ShapeList(Layer* layer) : place_(reinterpret_cast<uintptr_t>(layer) | 1) {}
+    explicit ShapeList(Shape* owner) : place_(reinterpret_cast<uintptr_t>(owner)) {}
     ~ShapeList();
 
-    size_t size() const { return shapes_.size(); }
-    bool empty() const { return shapes_.empty(); }
-    const ShapePtr& operator[](size_t index) const { return shapes_[index]; }
-    auto begin() const { return shapes_.begin(); }
-    auto end() const { return shapes_.end(); }
-    Shapes Items() const { return shapes_.Items(); }
-    size_t IndexOf(const Shape& shape) const { return shapes_.IndexOf(shape); }
+    size_t size() const { return shapes_ ? shapes_->size() : 0; }
+    bool empty() const { return size() == 0; }
+    const ShapePtr& operator[](size_t index) const { return (*shapes_)[index]; }
+    auto begin() const { return shapes_ ? shapes_->begin() : IndexedList<Shape>::Iterator{nullptr}; }
+    auto end() const { return IndexedList<Shape>::Iterator{nullptr}; }
+    Shapes Items() const { return shapes_ ? shapes_->Items() : Shapes(); }
+    size_t IndexOf(const Shape& shape) const { return shapes_->IndexOf(shape); }
 
     // Puts the shape on top, from wherever it was.
     ShapePtr Add(ShapePtr shape);
@@ -37,12 +37,16 @@ public:
     Document* InDocument() const;
 
     // One of these two is set.
-    Layer* const layer = nullptr;
-    Shape* const owner = nullptr;
+    Layer* OwnLayer() const { return place_ & 1 ? reinterpret_cast<Layer*>(place_ - 1) : nullptr; }
+    Shape* Owner() const { return place_ & 1 ? nullptr : reinterpret_cast<Shape*>(place_); }
 
 private:
     friend class Shape;
-    IndexedList<Shape> shapes_;
+    // The layer, with its lowest bit set, or the shape, which both leave that bit free: every shape has two
+    // lists, so they are kept small.
+    const uintptr_t place_;
+    // Most shapes hold no others, so their two lists are made when something is put in them.
+    std::unique_ptr<IndexedList<Shape>> shapes_;
 };
 
 // All that undo restores of one shape.
@@ -103,7 +107,7 @@ public:
     void Place(ShapeList* list, size_t index = 0);
     ShapeList* List() const { return list_; }
     // The group or container that holds it.
-    Shape* Parent() const { return list_ ? list_->owner : nullptr; }
+    Shape* Parent() const { return list_ ? list_->Owner() : nullptr; }
     bool IsMember() const { return Parent() && list_ == &Parent()->members; }
     // None for a deleted shape.
     Document* InDocument() const { return list_ ? list_->InDocument() : nullptr; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 namespace workbench {
 
@@ -24,6 +25,26 @@ public:
 
 private:
     std::shared_ptr<T> value_;
+};
+
+// The same for a value that may be missing, as std::optional is, which takes the room of one pointer.
+template <class T>
+class SharedOptional {
+public:
+    SharedOptional() = default;
+    SharedOptional(std::nullopt_t) {}
+    SharedOptional(T value) : value_(std::make_shared<const T>(std::move(value))) {}
+
+    explicit operator bool() const { return value_ != nullptr; }
+    const T& operator*() const { return *value_; }
+    const T* operator->() const { return value_.get(); }
+    T value_or(T otherwise) const { return value_ ? *value_ : std::move(otherwise); }
+    bool operator==(const SharedOptional& other) const {
+        return value_ == other.value_ || (value_ && other.value_ && *value_ == *other.value_);
+    }
+
+private:
+    std::shared_ptr<const T> value_;
 };
 
 }  // namespace workbench

@@ -180,14 +180,14 @@ size_t TextBody::RunAt(size_t place) const {
 
 const CharacterFormat& TextBody::FormatAt(size_t place) const {
     const size_t index = RunAt(place);
-    if (changedStart_ && changedStart_->run == index && place < starts_[index] + changedStart_->count)
+    if (changedStart_->count && changedStart_->run == index && place < starts_[index] + changedStart_->count)
         return changedStart_->format;
     return runs_[index].format;
 }
 
 void TextBody::Settle() const {
-    if (!changedStart_) return;
-    const auto [index, count, format] = *std::exchange(changedStart_, std::nullopt);
+    if (!changedStart_->count) return;
+    const auto [index, count, format] = *std::exchange(changedStart_, {});
     Run& run = runs_[index];
     runs_.insert(runs_.begin() + index, {run.text.substr(0, count), format});
     runs_[index + 1].text.erase(0, count);
@@ -252,15 +252,15 @@ void TextBody::Reformat(Span span, const std::function<void(CharacterFormat&)>& 
 // that needs no new run until it is done: neighbours always differ, so the rest of a run cannot join the run
 // before it.
 bool TextBody::MovesTheStart(size_t place, const std::function<void(CharacterFormat&)>& change) {
-    if (changedStart_ && changedStart_->run != RunAt(place)) Settle();
+    if (changedStart_->count && changedStart_->run != RunAt(place)) Settle();
     const size_t index = RunAt(place), start = starts_[index], size = runs_[index].text.size();
     CharacterFormat changed = runs_[index].format;
     change(changed);
-    if (changedStart_) {
+    if (changedStart_->count) {
         if (place != start + changedStart_->count || changed != changedStart_->format) return false;
-        if (++changedStart_->count == size) {
+        if (++changedStart_.Edit().count == size) {
             // The whole run has it now.
-            changedStart_.reset();
+            changedStart_ = {};
             runs_[index].format = std::move(changed);
             JoinRuns(index > 0 ? index - 1 : 0, std::min(index + 2, runs_.size()));
         }

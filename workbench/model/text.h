@@ -22,8 +22,8 @@ struct CharacterFormat {
     // The language, as a Windows locale id.
     int language = 0;
     // A character without its own follows the shape's.
-    std::optional<Fill> fill;
-    std::optional<Outline> outline;
+    SharedOptional<Fill> fill;
+    SharedOptional<Outline> outline;
 };
 
 // Characters are UTF-16 units, and places among them count from 0.
@@ -100,11 +100,12 @@ private:
     mutable std::vector<size_t> starts_;
     // The first characters of a run that have been given another format, one after another, as a text that is
     // recoloured character by character is: they become a run of their own when something needs the runs.
+    // None are while the count is 0; kept apart, as most texts never have them.
     struct Start {
         size_t run = 0, count = 0;
         CharacterFormat format;
     };
-    mutable std::optional<Start> changedStart_;
+    mutable Shared<Start> changedStart_;
     std::optional<Box> frame_;
     mutable std::shared_ptr<const Path> contours_;
 };
