@@ -1,4 +1,6 @@
 // Splits a page into its objects, and spreads into their halves.
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "core/frame.h"
@@ -81,7 +83,39 @@ Halves TwoObjects(const IVGShapes& shapes, bool rightComesFirst) {
     return lead > 0 || (lead == 0 && !rightComesFirst) ? Halves{back, front} : Halves{front, back};
 }
 
-void SpreadOutSaddleStitch(const std::vector<Halves>& spreads) {
+bool SameSize(PageSize a, PageSize b) {
+    return std::abs(a.width - b.width) < 0.001 && std::abs(a.height - b.height) < 0.001;
+}
+
+// The size of each spread's reader pages, or none where every spread is of one size and so every reader
+// page is of its halves' size. Spreads that differ would all be sized to one half, and a larger one's halves
+// would stand off their pages: each spread then gives its reader pages its own half, its width halved and its
+// height. A page of half the next one's width ahead of the spreads, such as the one an odd count leaves
+// when pages are paired, is a single page and keeps its own size.
+std::optional<std::vector<PageSize>> ReaderPageSizes(const std::vector<PageObjects>& pages) {
+    std::vector<PageSize> sizes;
+    for (const PageObjects& spread : pages) sizes.push_back(SizeOf(spread.page));
+    const bool single = sizes.size() > 1 && SameSize({2 * sizes[0].width, sizes[0].height}, sizes[1]);
+    const auto spreads = sizes.begin() + single;
+    if (std::all_of(spreads, sizes.end(), [&](PageSize size) { return SameSize(size, *spreads); }))
+        return std::nullopt;
+    for (auto size = spreads; size != sizes.end(); ++size) size->width /= 2;
+    return sizes;
+}
+
+// Onto a page of its spread's reader page size, where the spreads differ.
+void CentreOnReaderPage(const IVGPage& page, const IVGShape& half, const std::optional<PageSize>& size) {
+    if (size) page.SetSize(size->width, size->height);
+    CentreOnLayer(page, kMergedLayer, half);
+}
+
+std::optional<PageSize> SizeAt(const std::optional<std::vector<PageSize>>& sizes, std::size_t spread) {
+    if (!sizes) return std::nullopt;
+    return (*sizes)[spread];
+}
+
+void SpreadOutSaddleStitch(const std::vector<Halves>& spreads,
+                           const std::optional<std::vector<PageSize>>& sizes) {
     const IVGDocument document = ActiveDocument();
     const IVGPages pages = document.get_Pages();
     const int count = int(spreads.size());
@@ -90,22 +124,31 @@ void SpreadOutSaddleStitch(const std::vector<Halves>& spreads) {
     for (int early = 1; early <= count; ++early) {
         const Halves& spread = spreads[early - 1];
         const int late = 2 * count + 1 - early;
-        CentreOnLayer(pages.get_Item(early % 2 ? early : late), kMergedLayer, spread.right);
-        CentreOnLayer(pages.get_Item(early % 2 ? late : early), kMergedLayer, spread.left);
+        const std::optional<PageSize> size = SizeAt(sizes, early - 1);
+        CentreOnReaderPage(pages.get_Item(early % 2 ? early : late), spread.right, size);
+        CentreOnReaderPage(pages.get_Item(early % 2 ? late : early), spread.left, size);
     }
 }
 
-void SpreadOutInPageOrder(const std::vector<Halves>& spreads) {
+void SpreadOutInPageOrder(const std::vector<Halves>& spreads,
+                          const std::optional<std::vector<PageSize>>& sizes) {
     const IVGDocument document = ActiveDocument();
     SizePageTo(document.get_MasterPage(), spreads.back().left);
     const IVGPages pages = document.get_Pages();
     int number = 1;
-    for (const Halves& spread : spreads) {
+    for (std::size_t index = 0; index < spreads.size(); ++index) {
+        const Halves& spread = spreads[index];
+        const std::optional<PageSize> size = SizeAt(sizes, index);
         // Centring measures from the page itself; the origin is set once every page is done.
-        pages.get_Item(number).Activate();
+        const IVGPage page = pages.get_Item(number);
+        if (size) page.SetSize(size->width, size->height);
+        page.Activate();
         spread.left.AlignToPageCenter(Align::Centre);
-        document.InsertPagesSized(1, false, number, PageSide(spread.right.get_Width()),
-                                  PageSide(spread.right.get_Height()));
+        if (size)
+            document.InsertPagesSized(1, false, number, size->width, size->height);
+        else
+            document.InsertPagesSized(1, false, number, PageSide(spread.right.get_Width()),
+                                      PageSide(spread.right.get_Height()));
         CentreOnPageLeavingOrigin(pages.get_Item(number + 1), spread.right);
         number += 2;
     }
@@ -134,6 +177,7 @@ void SplitSpreads(const SpreadSplit& options) {
     const BatchMode batch;
     ClearGuides();
     MergeLayers();
+    const std::optional<std::vector<PageSize>> sizes = ReaderPageSizes(*pages);
     const bool saddle = options.order == SpreadOrder::SaddleStitch;
     std::vector<Halves> spreads;
     if (options.twoObjects) {
@@ -151,9 +195,9 @@ void SplitSpreads(const SpreadSplit& options) {
         });
     }
     if (saddle) {
-        SpreadOutSaddleStitch(spreads);
+        SpreadOutSaddleStitch(spreads, sizes);
     } else {
-        SpreadOutInPageOrder(spreads);
+        SpreadOutInPageOrder(spreads, sizes);
         if (Confirm(L"是否把第一页放在最尾页？", kHintCaption, Buttons::YesNo)) MoveFirstPageToEnd();
     }
     ActivatePage(PageAt(1));

@@ -1,4 +1,6 @@
 // Objects to pages in reading order, and spreads to single pages.
+#include <sstream>
+
 #include "pages/pages_fixture.h"
 
 namespace workbench {
@@ -230,6 +232,72 @@ TEST_F(SplitSpreads, ArtworkSmallerThanThePageKeepsEachReaderPagesWidth) {
     // The right half is the first page of a one-sheet booklet.
     EXPECT_THAT(Place(PageShapes(1)[0]->contents.Items()), Is(-180, 20, 300, 250));
     EXPECT_THAT(Place(PageShapes(2)[0]->contents.Items()), Is(30, 20, 300, 250));
+}
+
+// An A3 spread and an A4 one: each reader page takes its own half's size, and its half fills it.
+TEST_F(SplitSpreads, SpreadsOfTwoSizesGiveEachReaderPageItsHalfsSize) {
+    const ToolDriver window = Command("页面拆分");
+    for (const auto& [object, saddle, names, sizes] :
+         {std::tuple(kTwoObjects, true, "4 1 2 3", "210x297 148x210 148x210 210x297"),
+          {kTwoObjects, false, "1 2 3 4", "210x297 210x297 148x210 148x210"},
+          {kOneObject, true, "4 1 2 3", "210x297 148x210 148x210 210x297"}}) {
+        NewDocument(420, 297);
+        std::istringstream halves(names);
+        for (const double width : {210, 148}) {
+            const double height = width == 210 ? 297 : 210;
+            if (width != 210) AddPage(2 * width, height);
+            std::string left, right;
+            halves >> left >> right;
+            const Shapes both{Rectangle(0, 0, width, height, left),
+                              Rectangle(width, 0, width, height, right)};
+            if (object == kOneObject) GroupOf(both);
+        }
+        window.Tick(object);
+        if (object == kOneObject) window.Tick(kOverlap, false);
+        window.Tick(kSaddleStitch, saddle);
+        if (!saddle) host.desk.answers.push_back(IDNO);
+        window.Press("拆分对页");
+        Messages();
+        std::string measured;
+        for (int number = 1; number <= PageCount(); ++number) {
+            const Measures size = SizeOfPage(number);
+            measured +=
+                (number > 1 ? " " : "") + std::to_string(int(size[0])) + "x" + std::to_string(int(size[1]));
+            EXPECT_THAT(Place(PageShapes(number)), Is(0, 0, size[0], size[1])) << number;
+        }
+        EXPECT_EQ(measured, sizes) << object << " " << saddle;
+        if (object == kTwoObjects) {
+            EXPECT_EQ(Layout(), "1|2|3|4");
+        }
+    }
+}
+
+// A single page of half the next one's width ahead of spreads of two sizes keeps its own size on both of its
+// reader pages, while each spread gives its reader pages its half.
+TEST_F(SplitSpreads, ASinglePageAheadOfSpreadsOfTwoSizesKeepsItsSize) {
+    NewDocument(148, 210);
+    Rectangle(0, 0, 148, 210, "single");
+    AddPage(296, 210);
+    GroupOf({Rectangle(0, 0, 148, 210, "a5 left"), Rectangle(148, 0, 148, 210, "a5 right")});
+    AddPage(420, 297);
+    GroupOf({Rectangle(0, 0, 210, 297, "a4 left"), Rectangle(210, 0, 210, 297, "a4 right")});
+    const ToolDriver window = Command("页面拆分");
+    window.Tick(kOneObject);
+    window.Tick(kOverlap, false);
+    window.Tick(kSaddleStitch, false);
+    host.desk.answers.push_back(IDNO);
+    window.Press("拆分对页");
+    Messages();
+    ASSERT_EQ(PageCount(), 6);
+    for (const int number : {1, 2}) {
+        EXPECT_THAT(SizeOfPage(number), Is(148, 210));
+        EXPECT_THAT(Place(PageShapes(number)), Is(37, 0, 74, 210));
+    }
+    for (const auto& [number, width, height] :
+         {std::tuple(3, 148, 210), {4, 148, 210}, {5, 210, 297}, {6, 210, 297}}) {
+        EXPECT_THAT(SizeOfPage(number), Is(width, height)) << number;
+        EXPECT_THAT(Place(PageShapes(number)), Is(0, 0, width, height)) << number;
+    }
 }
 
 TEST_F(SplitSpreads, ARefusalListsThePagesAndChangesNothing) {
