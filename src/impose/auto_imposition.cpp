@@ -107,11 +107,14 @@ std::vector<TwoSidedPiece> GroupPages(std::span<const PageShapes> pages, const s
     return pieces;
 }
 
-// Of the sheets of a run: as large as the marks of any one of them need, so that they all stay alike.
+// Of the sheets of a run: as large as the marks of any one of them need, so that they all stay alike. A
+// side that the marks pass by no more than a page's size can err, as the host reads it back, is not grown:
+// the sheets are left exactly as they were made.
 struct SheetSize {
     void Take(const Bounds& paper) {
-        width = std::max(width, paper.width);
-        height = std::max(height, paper.height);
+        constexpr double kHair = 1e-6;
+        if (paper.width > width + kHair) width = paper.width;
+        if (paper.height > height + kHair) height = paper.height;
     }
     double width, height;
 };

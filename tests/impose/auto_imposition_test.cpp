@@ -302,6 +302,32 @@ TEST_F(AutoImposition, TheListHasARowForEachFace) {
     EXPECT_FALSE(marks.IsOpen());
 }
 
+// Marks that fit leave every sheet exactly as the layout made it: a sheet is not made again for a sum of
+// lengths that comes out a hair different, as three rows of 56.8 mm do.
+TEST_F(AutoImposition, MarksThatFitLeaveTheSheetAsTheLayoutMadeIt) {
+    const struct {
+        double width, height;
+        const char *across, *down, *copies;
+    } cases[] = {{94.9, 56.8, "3", "3", "9"}, {96, 60, "2", "2", "4"}, {46.3, 36.1, "3", "2", "6"}};
+    for (const auto& [width, height, across, down, copies] : cases) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height << ", " << across << " x " << down);
+        Box sheets[2];
+        for (const bool marks : {false, true}) {
+            NewJob({"F1", "B1"}, width, height);
+            const ToolDriver window = WindowWith(across, down);
+            window.Set(kGapAcross, "0");
+            window.Set(kGapDown, "0");
+            SetCopies(window, 1, copies);
+            marks ? window.Tick("加角线") : window.Untick("加角线");
+            window.Press(kImpose);
+            ASSERT_THAT(Doc().Pages().size(), testing::Ge(1u));
+            sheets[marks] = Doc().PageAt(1).Bounds();
+        }
+        EXPECT_EQ(sheets[true].Width(), sheets[false].Width());
+        EXPECT_EQ(sheets[true].Height(), sheets[false].Height());
+    }
+}
+
 // The sheet has room for the marks and no more: what would have to move out beyond them finds a clear place
 // along its edge instead, and a name longer than every clear stretch there is set smaller. Where even that
 // finds no room, as beside columns narrower than the row of patches, the sheets grow evenly, all alike and
