@@ -200,7 +200,9 @@ std::shared_ptr<const Body> KnownParts::SharedFigure(std::shared_ptr<const Body>
         return known.second->type == figure->type && known.second->path == figure->path;
     });
     if (same != end) figure = same->second;
-    thisPage.emplace(hash, figure);
+    // A layout that repeats has a few figures a page; a page of very many would only fill the table.
+    constexpr size_t kMostRemembered = 4096;
+    if (thisPage.size() < kMostRemembered) thisPage.emplace(hash, figure);
     return figure;
 }
 
