@@ -136,8 +136,8 @@ Region Joined(const Region& a, const Region& b) {
     Region result;
     bg::union_(a, b, result);
     const double slack = 1e-7 * double(bg::perimeter(a) + bg::perimeter(b)), area = bg::area(result);
-    if (area < std::max(bg::area(a), bg::area(b)) - slack || area > bg::area(a) + bg::area(b) + slack)
-        return Either(a, b);
+    const double areaA = bg::area(a), areaB = bg::area(b);
+    if (area < std::max(areaA, areaB) - slack || area > areaA + areaB + slack) return Either(a, b);
     return result;
 }
 

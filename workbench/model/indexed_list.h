@@ -32,7 +32,7 @@ public:
 
     size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
-    bool Contains(const T& item) const { return !slots_.empty() && slots_[SlotOf(&item)]; }
+    bool Contains(const T& item) const { return EntryOf(item); }
 
     const Item& operator[](size_t index) const {
         if (cursor_ && (index == cursorIndex_ + 1 || index + 1 == cursorIndex_))
@@ -45,8 +45,8 @@ public:
     const Item& back() const { return (*this)[size() - 1]; }
 
     size_t IndexOf(const T& item) const {
-        if (!Contains(item)) throw std::out_of_range("the item is not in the list");
-        const Entry* entry = slots_[SlotOf(&item)];
+        const Entry* entry = EntryOf(item);
+        if (!entry) throw std::out_of_range("the item is not in the list");
         size_t index = SizeOf(entry->child[0]);
         for (; entry->parent; entry = entry->parent)
             if (SideOf(entry)) index += SizeOf(entry->parent->child[0]) + 1;
@@ -75,9 +75,11 @@ public:
     void Append(Item item) { Insert(size(), std::move(item)); }
 
     void Erase(const T& item) {
-        if (!Contains(item)) return;
-        Entry* entry = slots_[SlotOf(&item)];
-        Unlist(SlotOf(&item));
+        if (slots_.empty()) return;
+        const size_t slot = SlotOf(&item);
+        Entry* entry = slots_[slot];
+        if (!entry) return;
+        Unlist(slot);
         while (entry->child[0] && entry->child[1])
             Lift(entry->child[entry->child[1]->priority > entry->child[0]->priority]);
         Entry* heir = entry->child[entry->child[1] != nullptr];
@@ -151,6 +153,9 @@ private:
         }
         return next_++;
     }
+
+    // None when the item is not in the list.
+    Entry* EntryOf(const T& item) const { return slots_.empty() ? nullptr : slots_[SlotOf(&item)]; }
 
     // Where the item's entry is in the table, or where it would go. Entries are placed by linear probing.
     size_t SlotOf(const T* item) const {
