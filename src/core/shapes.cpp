@@ -178,10 +178,10 @@ IVGShapeRange ShapesOffPage(double reach, bool pickableOnly) {
     const IVGPage page = ActivePage();
     const Bounds paper = BoundsOf(page).Grown(reach);
     if (!pickableOnly) return RangeOf(ShapesOffPage(page.get_Shapes().All(), paper));
-    const IVGShapeRange pickable = HostApp.CreateShapeRange();
+    std::vector<IVGShape> outside;
     for (const IVGShape& shape : ShapesOnOpenLayers(page))
-        if (!shape.get_Locked()) pickable.Add(shape);
-    return RangeOf(ShapesOffPage(pickable, paper));
+        if (!shape.get_Locked() && PrintsOffPage(shape, paper)) outside.push_back(shape);
+    return RangeOf(outside);
 }
 
 bool PrintsOffPage(const IVGShape& shape, const Bounds& paper) {

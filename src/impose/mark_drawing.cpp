@@ -213,7 +213,7 @@ private:
         for (int step = 1; step * kStep <= reach; ++step)
             for (const double sign : {-1.0, 1.0}) {
                 const Point move{sign * step * kStep * way.x, sign * step * kStep * way.y};
-                if (FreeFor({box.left + move.x, box.bottom + move.y, box.width, box.height})) return move;
+                if (FreeFor(Moved(box, move))) return move;
             }
         return {};
     }

@@ -144,11 +144,9 @@ void SpreadOutInPageOrder(const std::vector<Halves>& spreads,
         if (size) page.SetSize(size->width, size->height);
         page.Activate();
         spread.left.AlignToPageCenter(Align::Centre);
-        if (size)
-            document.InsertPagesSized(1, false, number, size->width, size->height);
-        else
-            document.InsertPagesSized(1, false, number, PageSide(spread.right.get_Width()),
-                                      PageSide(spread.right.get_Height()));
+        const PageSize inserted =
+            size ? *size : PageSize{PageSide(spread.right.get_Width()), PageSide(spread.right.get_Height())};
+        document.InsertPagesSized(1, false, number, inserted.width, inserted.height);
         CentreOnPageLeavingOrigin(pages.get_Item(number + 1), spread.right);
         number += 2;
     }
