@@ -241,6 +241,32 @@ TEST_F(HostConventions, UndoAndRedoKeepIdentityThroughEveryKindOfChange) {
     EXPECT_THAT(Place(a), Is(0, 0, 10, 10));
 }
 
+TEST_F(HostConventions, StepsRedoneInsideAGroupBecomeOneStep) {
+    const ShapePtr shape = Rectangle(0, 0, 10, 10);
+    const auto step = [&](const wchar_t* name, double x) {
+        ActiveDocument().BeginUndoGroup(name);
+        Wrapped(shape).SetPosition(x, 0);
+        ActiveDocument().EndUndoGroup();
+    };
+    step(L"first", 1);
+    const std::string before = Snapshot();
+    step(L"second", 2);
+    step(L"third", 3);
+    const std::string after = Snapshot();
+    ActiveDocument().Undo();
+    ActiveDocument().Undo();
+    ActiveDocument().BeginUndoGroup(L"");
+    ActiveDocument().Redo();
+    ActiveDocument().Redo();
+    ActiveDocument().EndUndoGroup();
+    EXPECT_EQ(Snapshot(), after);
+    EXPECT_EQ(Doc().history.LastStepName(), "third");
+    Undo();
+    EXPECT_EQ(Snapshot(), before);
+    host.Act([&] { Doc().Redo(); });
+    EXPECT_EQ(Snapshot(), after);
+}
+
 TEST_F(HostConventions, WhatCannotBeDoneIsAnErrorThatChangesNothing) {
     const ShapePtr member = Rectangle(0, 0, 10, 10);
     const IVGShape group = Wrapped(GroupOf({member})), gone = group.Duplicate();

@@ -1,6 +1,7 @@
 #include "model/history.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ranges>
 #include <utility>
 
@@ -30,6 +31,14 @@ void* History::Changes::Room(size_t size, size_t alignment) {
     return at;
 }
 
+void History::Changes::Append(Changes&& other) {
+    changes_.insert(changes_.end(), other.changes_.begin(), other.changes_.end());
+    std::ranges::move(other.blocks_, std::back_inserter(blocks_));
+    other.changes_.clear();
+    other.blocks_.clear();
+    other.free_ = nullptr, other.left_ = 0;
+}
+
 void History::Changes::Clear() {
     for (Change* change : changes_) change->~Change();
     changes_.clear();
@@ -44,7 +53,7 @@ void History::Recorded() {
 
 void History::BeginGroup(std::string name) {
     EndStep();
-    if (groupStarts_.empty()) open_.name = std::move(name);
+    if (groupStarts_.empty()) unnamedGroup_ = name.empty(), open_.name = std::move(name);
     groupStarts_.push_back(open_.changes.size());
     endedGroupStart_.reset();
     ++stamp_;
@@ -86,7 +95,14 @@ void History::Redo() {
     ++stamp_;
     if (undone_.empty()) return;
     for (const auto& change : undone_.back().changes) change->Swap();
-    done_.push_back(std::move(undone_.back()));
+    if (groupStarts_.empty()) {
+        done_.push_back(std::move(undone_.back()));
+    } else {
+        // An unnamed group is called after the last step that it gathers.
+        if (unnamedGroup_) open_.name = undone_.back().name;
+        open_.changes.Append(std::move(undone_.back().changes));
+        endedGroupStart_.reset();
+    }
     undone_.pop_back();
 }
 

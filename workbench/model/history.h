@@ -41,6 +41,7 @@ public:
     // Inside a group, takes back for good the inner group that has just ended, or else the open one's
     // changes.
     void Undo();
+    // Inside a group, the step redone becomes part of it.
     void Redo();
     size_t UndoSteps() const { return done_.size(); }
     bool CanRedo() const { return !undone_.empty(); }
@@ -87,6 +88,8 @@ private:
             changes_.back()->~Change();
             changes_.pop_back();
         }
+        // Takes the other's changes after these.
+        void Append(Changes&& other);
         auto begin() const { return changes_.begin(); }
         auto end() const { return changes_.end(); }
 
@@ -111,6 +114,7 @@ private:
     std::vector<Step> done_, undone_;
     Step open_;
     std::vector<size_t> groupStarts_;
+    bool unnamedGroup_ = false;
     // Where the inner group began that ended after the last change.
     std::optional<size_t> endedGroupStart_;
     uint64_t stamp_ = 1;
