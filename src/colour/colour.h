@@ -19,6 +19,8 @@ void OpenDocumentColourFinder();
 
 // Takes the preview's helpers out of the document before it is saved or closed.
 void CloseSeparationPreview();
+// After the document or its history has changed: keeps the preview's steps from lying under the operator's.
+void FollowDocumentChange();
 // With the preview closed: takes out its helpers where an undo brought them back, so that they are never
 // saved. A step of its own.
 void RemovePreviewLeftovers();

@@ -113,10 +113,10 @@ bool DeleteHelperLayer() {
 
 void ToggleInkOverlay(const ListedColour& ink, bool hidden) {
     if (const IVGLayer helper = HelperLayer()) {
-        const IVGLayer working = ActiveLayer();
-        const HelperEditing editing(helper, working);
         // First, so that the step is known as the preview's however it ends.
         MarkStep(helper, StepOf(helper) + 1);
+        const IVGLayer working = ActiveLayer();
+        const HelperEditing editing(helper, working);
         if (const IVGShape overlay = RectangleNamed(helper, kOverlayPrefix + ink.name)) {
             PlaceOverlay(overlay, working.get_Shapes().All(), hidden);
             overlay.get_Transparency().ApplyUniform(hidden ? kOpaque : kClear);
@@ -126,10 +126,11 @@ void ToggleInkOverlay(const ListedColour& ink, bool hidden) {
 }
 
 void CountHelperStep() {
-    if (const IVGLayer helper = HelperLayer()) {
-        const HelperEditing editing(helper, ActiveLayer());
-        MarkStep(helper, StepOf(helper) + 1);
-    }
+    if (const IVGLayer helper = HelperLayer()) MarkStep(helper, StepOf(helper) + 1);
+}
+
+void SetHelperStep(int step) {
+    if (const IVGLayer helper = HelperLayer()) MarkStep(helper, step);
 }
 
 }  // namespace brisel

@@ -18,5 +18,7 @@ bool DeleteHelperLayer();
 void ToggleInkOverlay(const ListedColour& ink, bool hidden);
 // For a step of the preview that changes nothing on the layer.
 void CountHelperStep();
+// For a step that stands for the layer as it was built and then changed.
+void SetHelperStep(int step);
 
 }  // namespace brisel

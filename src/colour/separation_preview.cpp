@@ -1,4 +1,7 @@
 // The window that shows the document ink by ink.
+#include <map>
+#include <vector>
+
 #include "colour/colour.h"
 #include "colour/colour_rows.h"
 #include "colour/ink_overlays.h"
@@ -14,6 +17,8 @@ namespace brisel {
 namespace {
 
 constexpr Frame kFrame{L"分色预览", Needs::Document, Batch::On};
+// For the steps that follow the operator's own, which keep the selection.
+constexpr Frame kQuietFrame{L"分色预览", Needs::Document, Batch::Off};
 constexpr wchar_t kOverprintKey[] = L"OvCK";
 
 // A row's picture, in the order of the image list.
@@ -31,9 +36,49 @@ HIMAGELIST LoadEyes() {
     return eyes;
 }
 
+// Undoes the last step when it is one of the preview's, which lowered the preview's step by one; any
+// other step is redone at once, and so is the step when the question fails. True for the preview's.
+bool UndoOwnStep(const IVGDocument& document, int step) {
+    document.Undo();
+    bool own = false;
+    const Finally redo([&] {
+        if (!own) document.Redo();
+    });
+    own = HelperStep() == step - 1;
+    return own;
+}
+
+// A change empties the list of what could be redone; taken back within its group, it leaves no step.
+void ForgetUndoneSteps(const IVGDocument& document) {
+    const UndoGroup outer(L"分色预览");
+    const IVGPage page = ActivePage();
+    const std::wstring name = page.get_Name() + L" ";
+    {
+        const UndoGroup inner(L"分色预览");
+        page.put_Name(name);
+    }
+    Insist([&] { document.Undo(); });
+}
+
 class SeparationPreview : public ToolWindow {
 public:
     SeparationPreview() : ToolWindow({kPreviewDialog, L"SepDg"}) {}
+
+    // The operator changes the document while looking at it ink by ink, and the host tells of a change only
+    // once it is made: so a step of theirs comes to lie on the preview's, and undoing it later would bring
+    // the preview back. Each such step is therefore taken back together with the preview's steps under it
+    // and made again as one step without the preview, named after the operator's; then the preview shows
+    // the inks as they were, in a step of its own on top. An undo or redo among the preview's own steps
+    // only sets the eyes and the box to what the document shows.
+    void FollowChange() {
+        if (!DocumentIsOpen()) return;
+        const int step = HelperStep();
+        if (step != shown_) return ShowStep(step);
+        if (step == 0) return;
+        const IVGDocument document = ActiveDocument();
+        if (!UndoOwnStep(document, step)) return MergeOperatorsStep(document);
+        document.Redo();
+    }
 
 private:
     void OnCreate() override {
@@ -51,10 +96,15 @@ private:
                 CountHelperStep();
                 BlackOverprintPreview(PreviewOverprintsBlack());
             });
+        Attempt([this] { Remember(); });
     }
 
     std::optional<LRESULT> OnMessage(UINT message, WPARAM, LPARAM lParam) override {
-        if (message == WM_DESTROY) RemoveSeparationHelpers();
+        if (message == WM_DESTROY) {
+            RemoveSeparationHelpers();
+            shown_ = 0;
+            looks_.clear();
+        }
         if (const std::optional<int> row = inks_.ClickedRow(message, lParam)) ToggleInk(*row);
         if (inks_.IsNotice(message, lParam, NM_CLICK)) SetForegroundWindow(HostWindow);
         return inks_.PaintSwatches(message, lParam);
@@ -78,17 +128,89 @@ private:
         layerBuilt_ = true;
     }
 
-    void ToggleInk(int row) const {
+    void ToggleInk(int row) {
         LVITEMW item{.mask = LVIF_IMAGE, .iItem = row};
         ListView_GetItem(Control(kPreviewList), &item);
         item.iImage = item.iImage == kShown ? kHidden : kShown;
         if (RunFramed(kFrame, [&] { ToggleInkOverlay(inks_.Colours()[row], item.iImage == kHidden); }))
             ListView_SetItem(Control(kPreviewList), &item);
+        Attempt([this] { Remember(); });
     }
 
-    // The preview leaves nothing to undo or redo. What the operator changed while it was open may hold its
-    // first steps under theirs: then it takes its helpers out in a step of its own. An operator who has
-    // deleted the layer keeps the black overprint.
+    // What the window shows at each of the preview's steps in the document.
+    struct Look {
+        std::vector<int> eyes;
+        bool overprint;
+    };
+
+    std::vector<int> Eyes() const {
+        std::vector<int> eyes(ListView_GetItemCount(Control(kPreviewList)), kShown);
+        for (int row = 0; row < int(eyes.size()); ++row) {
+            LVITEMW item{.mask = LVIF_IMAGE, .iItem = row};
+            ListView_GetItem(Control(kPreviewList), &item);
+            eyes[row] = item.iImage;
+        }
+        return eyes;
+    }
+
+    void Remember() {
+        shown_ = HelperStep();
+        if (shown_ > 0) looks_[shown_] = {Eyes(), PreviewOverprintsBlack()};
+    }
+
+    // An undo or redo has led to another of the preview's steps, or past them all.
+    void ShowStep(int step) {
+        shown_ = step;
+        const auto look = looks_.find(step);
+        std::vector<int> eyes(ListView_GetItemCount(Control(kPreviewList)), kShown);
+        if (look != looks_.end() && look->second.eyes.size() == eyes.size()) {
+            eyes = look->second.eyes;
+            Tick(kPreviewOverprintBox, look->second.overprint);
+        }
+        for (int row = 0; row < int(eyes.size()); ++row) {
+            LVITEMW item{.mask = LVIF_IMAGE, .iItem = row, .iImage = eyes[row]};
+            ListView_SetItem(Control(kPreviewList), &item);
+        }
+    }
+
+    // The last step is the operator's, on the preview's steps since the layer was built.
+    void MergeOperatorsStep(const IVGDocument& document) {
+        int undone = 0;
+        {
+            // Whatever fails, the document is left as the operator made it.
+            const Finally redo([&] {
+                for (; undone > 0; --undone) document.Redo();
+            });
+            document.Undo();
+            ++undone;
+            for (int step = shown_; step > 0; --step) {
+                document.Undo();
+                ++undone;
+                if (HelperStep() != step - 1) return;
+            }
+            const UndoGroup merged(L"");
+            for (; undone > 0; --undone) document.Redo();
+            DeleteHelperLayer();
+            BlackOverprintPreview(false);
+        }
+        looks_.clear();
+        shown_ = 0;
+        const std::vector<int> eyes = Eyes();
+        RunFramed(kQuietFrame, [&] {
+            BuildHelperLayer(inks_.Colours(), 0);
+            layerBuilt_ = true;
+            if (PreviewOverprintsBlack()) BlackOverprintPreview(true);
+            for (int row = 0; row < int(eyes.size()); ++row)
+                if (eyes[row] == kHidden) ToggleInkOverlay(inks_.Colours()[row], true);
+            SetHelperStep(1);
+        });
+        Remember();
+    }
+
+    // The preview leaves nothing to undo or redo: each change the host tells of while it is open is moved
+    // beneath its steps. A change it was not told of may hold its first steps under the operator's: then it
+    // takes its helpers out in a step of its own. An operator who has deleted the layer keeps the black
+    // overprint.
     void RemoveSeparationHelpers() const {
         bool takenBack = false;
         const auto takeBack = [&] { takenBack = DocumentIsOpen() && TakeBackOwnSteps(); };
@@ -111,31 +233,17 @@ private:
         const IVGDocument document = ActiveDocument();
         int step = HelperStep();
         if (step == 0) return false;
-        for (; step > 0; --step) {
-            document.Undo();
-            if (HelperStep() != step - 1) {
-                document.Redo();
-                return false;
-            }
-        }
+        for (; step > 0; --step)
+            if (!UndoOwnStep(document, step)) return false;
         ForgetUndoneSteps(document);
         return true;
     }
 
-    // A change empties the list of what could be redone; taken back within its group, it leaves no step.
-    static void ForgetUndoneSteps(const IVGDocument& document) {
-        const UndoGroup outer(L"分色预览");
-        const IVGPage page = ActivePage();
-        const std::wstring name = page.get_Name() + L" ";
-        {
-            const UndoGroup inner(L"分色预览");
-            page.put_Name(name);
-        }
-        Insist([&] { document.Undo(); });
-    }
-
     ColourRows inks_{{true, LVS_EX_GRIDLINES, 163, 145, 12}};
     bool layerBuilt_ = false;
+    // The preview's last step in the document, as the window shows it; 0 without its layer.
+    int shown_ = 0;
+    std::map<int, Look> looks_;
 } SeparationPreviewWindow;
 
 }  // namespace
@@ -143,6 +251,23 @@ private:
 void OpenSeparationPreview() { SeparationPreviewWindow.Open(); }
 
 void CloseSeparationPreview() { SeparationPreviewWindow.Destroy(); }
+
+void FollowDocumentChange() {
+    if (SeparationPreviewWindow.IsOpen()) return SeparationPreviewWindow.FollowChange();
+    // Steps of the preview that were undone while it was open come back only by a redo, and nothing but
+    // steps of the preview lies beyond them: they are undone again and forgotten. Helpers that the preview
+    // did not leave on top are left for saving to take out.
+    static int passedOver = 0;
+    if (!DocumentIsOpen()) return;
+    const int step = HelperStep();
+    if (step == 0 || step == passedOver) return;
+    const IVGDocument document = ActiveDocument();
+    if (!UndoOwnStep(document, step)) {
+        passedOver = step;
+        return;
+    }
+    ForgetUndoneSteps(document);
+}
 
 void RemovePreviewLeftovers() {
     if (SeparationPreviewWindow.IsOpen() || !DocumentIsOpen() || HelperStep() == 0) return;

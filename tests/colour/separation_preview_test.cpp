@@ -191,8 +191,82 @@ TEST_F(SeparationPreview, LeavesNothingOfItselfToUndoOrRedo) {
     EXPECT_FALSE(Doc().history.CanRedo());
 }
 
-// Changed while the preview was open, the document holds the preview's first steps under the operator's, and
-// taking the helpers out is a step of its own. Undone, it brings them back, but they are never saved.
+// What the operator changes while the preview is open stays a step of their own, named as they made it: the
+// preview's steps go from under it and the preview goes on showing the inks as it did. Once it has closed,
+// every undo and redo meets only the operator's steps.
+TEST_F(SeparationPreview, WhatTheOperatorChangesWhileItIsOpenStaysTheirOwnStep) {
+    const ShapePtr logo = Filled(kBlack), spot = Rectangle(100, 100, 20, 20, "", kPantone);
+    const auto change = [&](const std::string& step) {
+        host.Act([&] {
+            Doc().history.BeginGroup(step);
+            spot->Set(&ShapeState::name, step);
+            Doc().history.EndGroup();
+        });
+    };
+    Doc().history.EndStep();
+    const size_t steps = Doc().history.UndoSteps();
+    const std::string original = Snapshot();
+    change("first");
+    const std::string first = Snapshot();
+    change("second");
+    const std::string second = Snapshot();
+    Undo();
+    Undo();
+    ASSERT_TRUE(Snapshot() == original);
+
+    const ToolDriver window = Open();
+    window.ClickRow(kList, 1);
+    change("first");
+    EXPECT_THAT(Seen(logo), ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(Names({logo, spot}), ElementsAre("⟦*f⟧", "first"));
+    window.ClickRow(kList, 1);
+    EXPECT_THAT(Seen(logo), ElementsAre(0, 0, 0, 255));
+    window.Untick("黑色叠印");
+    change("second");
+    window.Close();
+
+    EXPECT_TRUE(Snapshot() == second);
+    EXPECT_EQ(Doc().history.UndoSteps(), steps + 2);
+    EXPECT_EQ(Doc().history.LastStepName(), "second");
+    EXPECT_FALSE(Doc().history.CanRedo());
+    Undo();
+    EXPECT_TRUE(Snapshot() == first);
+    Undo();
+    EXPECT_TRUE(Snapshot() == original);
+    Redo();
+    Redo();
+    EXPECT_TRUE(Snapshot() == second);
+    EXPECT_FALSE(Doc().history.CanRedo());
+}
+
+// The operator may undo the preview's own steps while it is open: the eyes then show what the document
+// does, and what was undone is not brought back by a redo once the preview has closed.
+TEST_F(SeparationPreview, ItsStepsUndoneWhileItIsOpenStayUndone) {
+    const ShapePtr logo = Filled(kBlack);
+    Doc().history.EndStep();
+    const std::string original = Snapshot();
+    const ToolDriver window = Open();
+    window.ClickRow(kList, 1);
+    Undo();
+    EXPECT_THAT(Seen(logo), ElementsAre(0, 0, 0, 255));
+    host.Act([&] { logo->Set(&ShapeState::name, std::string("logo")); });
+    EXPECT_THAT(Seen(logo), ElementsAre(0, 0, 0, 255));
+
+    Undo();
+    Undo();
+    EXPECT_FALSE(Helper());
+    EXPECT_TRUE(Snapshot() == original);
+    window.Close();
+    Redo();
+    Redo();
+    EXPECT_FALSE(Helper());
+    EXPECT_EQ(logo->State().name, "logo");
+    EXPECT_FALSE(Doc().history.CanRedo());
+}
+
+// Changed while the preview was open, by a change the host did not tell of, the document holds the preview's
+// first steps under the operator's, and taking the helpers out is a step of its own. Undone, it brings them
+// back, but they are never saved.
 TEST_F(SeparationPreview, WhatAnUndoBringsBackIsNotSaved) {
     const ShapePtr logo = Filled(kBlack), other = Filled(kPantone);
     const auto change = [&] {

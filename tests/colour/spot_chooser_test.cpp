@@ -43,8 +43,7 @@ TEST_F(SpotChooser, LeavesTheArtworkAndItsHistoryAloneWhileTheSeparationPreviewI
     Filled(kPantone);
     const ToolDriver preview = Command("分色预览");
     ASSERT_TRUE(preview.Ticked("黑色叠印"));
-    Filled(kBlack);
-    Doc().history.EndStep();
+    host.Act([&] { Filled(kBlack); });
     const std::string before = Snapshot();
     const size_t steps = Doc().history.UndoSteps();
 

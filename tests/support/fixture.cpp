@@ -123,6 +123,10 @@ void PluginTest::Undo() {
     host.Act([&] { Doc().Undo(); });
 }
 
+void PluginTest::Redo() {
+    host.Act([&] { Doc().Redo(); });
+}
+
 void PluginTest::ExpectOneUndoStep(const std::function<void()>& action) {
     Doc().history.EndStep();
     const std::string before = Snapshot();

@@ -67,7 +67,9 @@ protected:
 
     // Returns the window that it opened, if any.
     ToolDriver Command(const std::string& id) { return {host, host.RunCommand(id)}; }
+    // As the operator undoes and redoes.
     void Undo();
+    void Redo();
     // Runs the action, and checks that it changes the document, that one undo takes it all back and that redo
     // brings it again.
     void ExpectOneUndoStep(const std::function<void()>& action);

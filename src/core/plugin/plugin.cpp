@@ -106,7 +106,9 @@ void CVGAppPlugin::HandleEvent(HostEvent event, const DISPPARAMS& parameters) {
             return;
         case HostEvent::Refresh:
             selectionPresent = ProbeState();
-            if (documentOpen) UpdateAutoLayoutCounts(selectionPresent);
+            if (!documentOpen) return;
+            Attempt([&] { UpdateAutoLayoutCounts(selectionPresent); });
+            FollowDocumentChange();
             return;
         case HostEvent::DocumentLeaving:
             CloseSeparationPreview();
