@@ -31,14 +31,11 @@ const ProcessPlate* ProcessPlateNamed(const std::wstring& ink) {
     return plate == std::end(kProcessPlates) ? nullptr : plate;
 }
 
-// A list of plates shows every ink solid: a tint would hide only a part of it. A list of all colours does so
-// for the inks of a library and the marked ones.
-enum class Listing { Plates, AllColours };
-
-// Lists each colour once, by its whole key.
+// Lists each colour once, by its whole key. An ink has one entry for all its tints, so it is listed solid: a
+// tint would hide only a part of it in the preview, and would find only itself in a replacement.
 class ColourLister {
 public:
-    ColourLister(ColourList& list, Listing listing) : list_(list), listing_(listing) {}
+    explicit ColourLister(ColourList& list) : list_(list) {}
 
     void AddUnseenColour(const std::wstring& key, const std::wstring& name, const IVGColor& colour) {
         if (!name.empty() && seen_.insert(key).second) list_.push_back({name, NormalisedText(colour, key)});
@@ -50,15 +47,12 @@ public:
     }
 
 private:
-    std::wstring NormalisedText(const IVGColor& colour, const std::wstring& name) const {
+    static std::wstring NormalisedText(const IVGColor& colour, const std::wstring& name) {
         const std::wstring text = colour.ToString();
-        const bool solid =
-            listing_ == Listing::Plates || Contains(text, L"PANTONE") || Contains(text, kCustomInkMark);
-        return solid && colour.get_IsSpot() ? AtTint(text, name, L"100") : text;
+        return colour.get_IsSpot() ? AtTint(text, name, L"100") : text;
     }
 
     ColourList& list_;
-    Listing listing_;
     std::unordered_set<std::wstring> seen_;
 };
 
@@ -99,7 +93,7 @@ bool ListProcessPlates(ColourList& list) {
 void ScanSpotColours(ColourList& list, bool spotPlates, bool tagging) {
     const ColourSources sources{.pattern = spotPlates, .characters = spotPlates, .duotone = true};
     const IVGColor black = SolidBlack();
-    ColourLister lister(list, Listing::Plates);
+    ColourLister lister(list);
     ForEachColouredShape(true, [&](const IVGShape& shape) {
         ForEachColour(shape, sources, [&](const IVGColor& colour) {
             if (colour.get_IsSpot() && !ProcessPlateNamed(colour.get_Name())) lister.AddInk(colour);
@@ -141,7 +135,7 @@ ColourList ScanPlateColours(bool tagBlack) {
 
 ColourList ScanAllColours() {
     ColourList list;
-    ColourLister lister(list, Listing::AllColours);
+    ColourLister lister(list);
     const auto listColours = [&](const IVGShape& shape) { ListColoursOf(shape, lister); };
     if (!Attempt([&] { ForEachColouredShape(FinderCoversAllPages(), listColours); })) ShowFailure(L"Alc");
     return list;

@@ -181,6 +181,19 @@ TEST_F(ReplaceColour, ATintOfTheInkKeepsItsStrengthInAProcessOrScreenColour) {
     }
 }
 
+// An ink of the printer's own has one row for all its tints, as a library's has, whichever tint came first.
+TEST_F(ReplaceColour, AnInkOfNoLibraryFromTheListTakesEachTint) {
+    const ShapePtr solid = Filled("SPOT,0/20/60/20,Gold,100"), tint = Filled("SPOT,0/20/60/20,Gold,30");
+    window.Press("获取文件颜色");
+    ASSERT_THAT(Listed(window, kList), ElementsAre("Gold"));
+    window.ClickRow(kList, 1);
+    EXPECT_EQ(window.Text(kFindCaption), "Gold\n(Gold 100%)");
+    Pick(kNewSwatch, "CMYK,USER,0,0,100,0,0");
+    window.Press("替换颜色");
+    EXPECT_THAT(FillOf(tint), ElementsAre("CMYK,USER,0,0,30,0,0"));
+    EXPECT_THAT(FillOf(solid), ElementsAre("CMYK,USER,0,0,100,0,0"));
+}
+
 // Each run as its characters, its own fill or "-" where it follows the shape's, its own outline, and "b" when
 // bold.
 Texts RunsOf(const ShapePtr& text) {
