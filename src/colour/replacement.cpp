@@ -92,11 +92,13 @@ void ReplaceColourInShape(const IVGShape& shape, ShapeType type, const ColourSwa
                           const ReplaceOptions& options) {
     if (options.addOutline && swap.Finds(FillColour(shape)) && type != ShapeType::Text)
         AddOutline(shape, swap.Replacement(), options);
+    // A duotone's inks are its fill: a spot ink left in it would still make its own plate.
     const ColourSources sources{.fill = options.fills,
                                 .outline = options.outlines,
                                 .stops = options.fills && options.fountains,
                                 .pattern = options.fills,
-                                .characters = false};
+                                .characters = false,
+                                .duotone = options.fills};
     ForEachColour(shape, sources, [&](const IVGColor& colour) { swap.Replace(colour); });
     // Last, so that characters which follow the shape's colours need not be changed.
     if (options.fills && options.characters && type == ShapeType::Text)

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "colour/colour_fixture.h"
+#include "model/bitmap.h"
 #include "model/text.h"
 
 namespace workbench {
@@ -138,10 +139,14 @@ TEST_F(ReplaceColour, ColoursComeFromThePickerTheDrawingOrTheList) {
     EXPECT_THAT(window.Text(kNewCaption), HasSubstr("C:100"));
 }
 
-TEST_F(ReplaceColour, AnInkFromTheListTakesEachTintAndTheColoursOfWordsAndPatterns) {
+TEST_F(ReplaceColour, AnInkFromTheListTakesEachTintAndTheColoursOfWordsPatternsAndDuotones) {
     const ShapePtr tint = Filled("SPOT,0/90/76/0,PANTONE 185 C,40"), solid = Filled(kPantone),
                    words = TwoWords("RGB,USER,0,0,255"),
-                   pattern = Square(R"("fill": {"pattern": 4, "front": "RGB,USER,0,0,255", "back": "red"})");
+                   pattern = Square(R"("fill": {"pattern": 4, "front": "RGB,USER,0,0,255", "back": "red"})"),
+                   duotone = Square(R"("pixels": {"mode": "duotone", "width": 1, "height": 1,
+                                       "colour": "GRAY,USER,9", "inks": [")" +
+                                        std::string(kBlack) + R"(", ")" + kPantone + R"("]})",
+                                    "bitmap");
     window.Press("获取文件颜色");
     const Texts listed = Listed(window, kList);
     EXPECT_THAT(listed, testing::UnorderedElementsAre("PANTONE 185 C", "C:0 M:0 Y:0 K:100", "R:0 G:0 B:255",
@@ -154,6 +159,7 @@ TEST_F(ReplaceColour, AnInkFromTheListTakesEachTintAndTheColoursOfWordsAndPatter
     window.Press("替换颜色");
     EXPECT_THAT(FillOf(tint), ElementsAre("SPOT,0/0/90/0,Gold,40"));
     EXPECT_THAT(FillOf(solid), ElementsAre("SPOT,0/0/90/0,Gold,100"));
+    EXPECT_EQ(duotone->As<BitmapBody>()->pixels->inks.at(1).Text(), "SPOT,0/0/90/0,Gold,100");
 
     window.ClickRow(kList, row("R:0 G:0 B:255"));
     Pick(kNewSwatch, kCyan);
