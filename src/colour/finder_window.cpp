@@ -74,7 +74,7 @@ private:
     ListOptions ReadOptions() const {
         return {.allPages = FinderCoversAllPages(),
                 .outlineWidth = Ticked(kFinderWidthBox)
-                                    ? std::optional(Number(kFinderWidthEdit, kOutlineWidth, L"轮廊宽度"))
+                                    ? std::optional(WholeNumber(kFinderWidthEdit, kOutlineWidth, L"轮廊宽度"))
                                     : std::nullopt,
                 .overprintFills = Ticked(kFinderOverprintFillBox),
                 .overprintOutlines = Ticked(kFinderOverprintOutlineBox)};

@@ -164,6 +164,7 @@ private:
     }
 
     ReplaceOptions ReadOptions() const {
+        const bool addOutline = Ticked(kReplaceAddOutlineBox);
         return {.scope = ReplaceScope(Choice(kReplaceScopeCombo)),
                 .fills = Ticked(kReplaceFillsBox),
                 .outlines = Ticked(kReplaceOutlinesBox),
@@ -171,8 +172,8 @@ private:
                 .fountains = Ticked(kReplaceFountainsBox),
                 .inGroups = Ticked(kReplaceGroupsBox),
                 .containers = Ticked(kReplaceContainersBox),
-                .addOutline = Ticked(kReplaceAddOutlineBox),
-                .outlineWidth = Number(kReplaceWidthEdit, kOutlineWidth, L"轮廊宽度"),
+                .addOutline = addOutline,
+                .outlineWidth = addOutline ? WholeNumber(kReplaceWidthEdit, kOutlineWidth, L"轮廊宽度") : 0,
                 .overprintOutline = Ticked(kReplaceOverprintBox)};
     }
 

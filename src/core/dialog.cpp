@@ -52,6 +52,14 @@ double Dialog::Number(int id, Range range, const wchar_t* field) const {
     return Checked(Number(id), range, field);
 }
 
+double Dialog::WholeNumber(int id, Range range, const wchar_t* field) const {
+    const std::wstring text = Text(id);
+    const std::optional<double> number = ParseWholeText(text);
+    if (!number)
+        throw Refused(L"“" + std::wstring(field) + L"”的值“" + text + L"”无法识别，请输入一个数字。");
+    return Checked(*number, range, field);
+}
+
 int Dialog::Count(int id, Range range, const wchar_t* field) const {
     return CheckedCount(Number(id), range, field);
 }

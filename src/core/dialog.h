@@ -30,6 +30,9 @@ public:
     // These refuse a number outside the range, with a message that names the field.
     double Number(int id, Range range, const wchar_t* field) const;
     int Count(int id, Range range, const wchar_t* field) const;
+    // The same for a value that would do harm if read as another, such as a width read as 0: a text that is
+    // not wholly a number is refused too.
+    double WholeNumber(int id, Range range, const wchar_t* field) const;
     bool Ticked(int id) const;
     // The place of a combo box's chosen entry, or -1.
     int Choice(int id) const;

@@ -147,6 +147,24 @@ TEST_F(DocumentColours, PaintsTheSelectionWithTheClickedRowOfTheFilteredList) {
     EXPECT_THAT(Overprints(shapes), ElementsAre("o", "o"));
 }
 
+// Read as 0, a width would take away every outline that it is given to.
+TEST_F(DocumentColours, AWidthThatIsNoNumberIsRefused) {
+    const ShapePtr shape = Outlined(kBlack);
+    const ToolDriver window = Scan();
+    Select(shape);
+    window.Tick(kWidthBox);
+    const std::string before = Snapshot();
+    for (const std::string typed : {"0,5", "０.５", "0.5 mm"}) {
+        window.Set(kWidth, typed);
+        for (const char* button : {"叠印列表色", "轮廓选择色"}) {
+            window.Press(button);
+            EXPECT_THAT(Messages(), ElementsAre("“轮廊宽度”的值“" + typed + "”无法识别，请输入一个数字。"))
+                << typed << button;
+            EXPECT_TRUE(Snapshot() == before) << typed << button;
+        }
+    }
+}
+
 TEST_F(DocumentColours, AnEmptyListChangesNothing) {
     const ShapePtr shape = Filled(kRed);
     Scan().Close();

@@ -107,6 +107,19 @@ TEST_F(ReplaceColour, AddsAnOutlineOnlyWhereThereIsNone) {
     EXPECT_THAT(Overprints(shapes), ElementsAre("o", "", "", ""));
 }
 
+TEST_F(ReplaceColour, AnOutlineWidthThatIsNoNumberIsRefusedWhereAnOutlineIsAdded) {
+    const ShapePtr shape = Filled(kBlack);
+    window.Tick("加边框");
+    window.Set(4180, "0,25");
+    Replace(kBlack, kCyan);
+    EXPECT_THAT(Messages(), ElementsAre("“轮廊宽度”的值“0,25”无法识别，请输入一个数字。"));
+    EXPECT_THAT(FillOf(shape), ElementsAre(kBlack));
+    window.Untick("加边框");
+    window.Press("替换颜色");
+    EXPECT_THAT(FillOf(shape), ElementsAre(kCyan));
+    EXPECT_FALSE(shape->Look().outline.Present());
+}
+
 TEST_F(ReplaceColour, ColoursComeFromThePickerTheDrawingOrTheList) {
     GroupOf({Outlined(kPantone, kRed), Rectangle(100, 100, 20, 20)});
     Pick(kNewSwatch, kBlack);
