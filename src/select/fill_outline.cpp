@@ -163,8 +163,9 @@ private:
     }
 
     StyleOptions ReadOptions() const {
-        return {Ticked(kStyleWidthBox) ? std::optional(Number(kStyleWidthEdit, kOutlineWidth, L"更改轮廊"))
-                                       : std::nullopt,
+        return {Ticked(kStyleWidthBox)
+                    ? std::optional(WholeNumber(kStyleWidthEdit, kOutlineWidth, L"更改轮廊"))
+                    : std::nullopt,
                 Ticked(kStyleOverprintBox)};
     }
 } FillOutlineWindow;

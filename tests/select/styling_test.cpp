@@ -106,6 +106,18 @@ TEST_F(Styling, EachButtonPaintsAsItSays) {
     EXPECT_EQ(PageShapes().size(), 2 * std::size(cases));
 }
 
+// Read as 0, the width would take the outlines away.
+TEST_F(Styling, AWidthThatIsNoNumberIsRefused) {
+    Select(Styled(cyan, {1, red}));
+    const ToolDriver window = Command("填充轮廊");
+    window.Tick("更改轮廊");
+    window.Set(5486, "0,5");
+    const std::string before = Snapshot();
+    window.Press(5484);
+    EXPECT_THAT(Messages(), ElementsAre("“更改轮廊”的值“0,5”无法识别，请输入一个数字。"));
+    EXPECT_TRUE(Snapshot() == before);
+}
+
 TEST_F(Styling, TrappedWhiteKeepsAnUnchangedCopyJustInFrontOfIt) {
     const ShapePtr outlined = Styled(white, {0.5, white}, "outlined"), member = Styled(white, {});
     const ShapePtr group = GroupOf({member, Styled(white, {})}, "group");
