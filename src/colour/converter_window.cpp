@@ -1,6 +1,7 @@
 // The window of the image and colour conversion.
 #include "colour/conversion.h"
 #include "core/frame.h"
+#include "core/numbers.h"
 #include "core/tool_window.h"
 #include "res/colour.h"
 
@@ -42,7 +43,8 @@ private:
     }
 
     void Convert(const wchar_t* name, ConversionKind kind) const {
-        const int dpi = Count(kConverterDpiEdit, kResolution, L"分辨率");
+        // Only pictures made anew take it. A resolution read as another, 1 for "1,200", would ruin them.
+        const int dpi = KeepsResolution() ? 0 : ToInt(WholeNumber(kConverterDpiEdit, kResolution, L"分辨率"));
         RunFramed({name, Needs::Document, Batch::On}, [&] {
             const std::optional<ImageMode> mode = TargetMode(Text(kConverterTargetCombo), kind);
             if (!mode) return;

@@ -95,14 +95,25 @@ TEST_F(ColourConversion, AFailedReplacementLeavesTheBitmapAsItWas) {
         window.Press("图像转换");
         EXPECT_TRUE(Snapshot() == before) << member;
     }
-    // A resolution that the host would refuse is refused before it is asked.
-    for (const char* dpi : {"abc", "-1", "1e300"}) {
+    // A resolution that the host would refuse is refused before it is asked, and so is one that would be read
+    // as another: "1,200" would make a picture of 1 dpi.
+    const std::string outside = "“分辨率”须在 1 到 10000 之间！";
+    const std::pair<std::string, std::string> cases[] = {
+        {"-1", outside}, {"1e300", outside}, {"abc", ""}, {"1,200", ""}, {"３５０", ""}};
+    for (const auto& [dpi, refusal] : cases) {
         window.Set(kDpi, dpi);
         window.Press("图像转换");
-        EXPECT_THAT(Messages(), ElementsAre("“分辨率”须在 1 到 10000 之间！")) << dpi;
+        EXPECT_THAT(
+            Messages(),
+            ElementsAre(refusal.empty() ? "“分辨率”的值“" + dpi + "”无法识别，请输入一个数字。" : refusal))
+            << dpi;
         EXPECT_THAT(FailedCalls(), IsEmpty()) << dpi;
         EXPECT_TRUE(Snapshot() == before) << dpi;
     }
+    // Kept, it is not read.
+    window.Tick("解像度不变");
+    window.Press("图像转换");
+    EXPECT_EQ(PixelsOf(PageShapes()[0]).mode, ImageMode::Cmyk);
 }
 
 // A picture a metre wide would have more pixels at the finest resolution than the host holds. None is
