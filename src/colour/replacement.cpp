@@ -107,10 +107,6 @@ void ReplaceColourInShape(const IVGShape& shape, ShapeType type, const ColourSwa
             [&](const IVGColor& colour, const std::wstring& match) { swap.Replace(colour, match); });
 }
 
-Collect SourceOf(ReplaceScope scope) {
-    return scope == ReplaceScope::Selection ? Collect::Selection : Collect::Layer;
-}
-
 }  // namespace
 
 void ReplaceColourInScope(const IVGColor& find, const IVGColor& replacement, const ReplaceOptions& options) {
@@ -120,11 +116,12 @@ void ReplaceColourInScope(const IVGColor& find, const IVGColor& replacement, con
         if (const ShapeType type = shape.get_Type(); TakesPart(shape, type, options))
             ReplaceColourInShape(shape, type, swap, options);
     };
-    // Pages take in the master page's artwork and the parts of effects and symbols.
+    // Pages take in the master page's artwork, and every scope the parts of effects and symbols.
     if (options.scope == ReplaceScope::Document || options.scope == ReplaceScope::Page)
         return ForEachColouredShape(options.scope == ReplaceScope::Document, replace);
-    CollectShapes(SourceOf(options.scope));
-    for (const IVGShape& shape : WorkShapes) replace(shape);
+    ForEachColouredShapeAmong(options.scope == ReplaceScope::Selection ? HostApp.get_SelectionRange()
+                                                                       : ActiveLayer().get_Shapes().All(),
+                              replace);
 }
 
 }  // namespace brisel

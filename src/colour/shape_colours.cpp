@@ -44,9 +44,9 @@ public:
             if (everything_ ? !layer.IsSpecial() : Prints(layer)) Shapes(layer.get_Shapes());
     }
 
-private:
     // A hidden object sits in a speck of a container, and prints nothing.
-    void Shapes(const IVGShapes& shapes) const {
+    template <class Collection>
+    void Shapes(const Collection& shapes) const {
         for (const IVGShape& shape : shapes) {
             const ShapeType type = shape.get_Type();
             if (HasPrintingParts(type)) Shapes(shape.get_Shapes());
@@ -58,6 +58,7 @@ private:
         }
     }
 
+private:
     const std::function<void(const IVGShape&)>& work_;
     bool everything_;
 };
@@ -81,6 +82,11 @@ void ForEachColouredShape(bool allPages, const std::function<void(const IVGShape
     const ArtworkWalk walk(work, everyLayer);
     OnPages(allPages, [&] { walk.Layers(ActivePage()); });
     walk.Layers(ActiveDocument().get_MasterPage());
+}
+
+void ForEachColouredShapeAmong(const IVGShapeRange& topLevel,
+                               const std::function<void(const IVGShape&)>& work) {
+    ArtworkWalk(work, false).Shapes(topLevel);
 }
 
 namespace {

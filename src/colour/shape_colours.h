@@ -22,6 +22,9 @@ bool HasPrintingParts(ShapeType type);
 // page would be out of reach.
 void ForEachColouredShape(bool allPages, const std::function<void(const IVGShape&)>& work,
                           bool everyLayer = false);
+// The same among these shapes, wherever they lie.
+void ForEachColouredShapeAmong(const IVGShapeRange& topLevel,
+                               const std::function<void(const IVGShape&)>& work);
 
 struct ColourSources {
     bool fill = true;

@@ -77,13 +77,17 @@ TEST_F(ReplaceColour, KeepsToTheScope) {
     Doc().ActivePage().AddLayer({"top"});
     shapes.push_back(Filled(kRed));
     shapes.push_back(Filled(kRed));
+    // Its part prints in the selection, and on the layer.
+    const ShapePtr shadow = Draw(R"({"type": "dropShadow", "shapes": [{"type": "rectangle", "x": 0, "y": 0,
+                                     "width": 5, "height": 5, "fill": "RGB,USER,255,0,0"}]})");
+    shapes.push_back(shadow->members[0]);
     // It prints on every page.
     const ShapePtr master = Doc().MasterPage().AddLayer({"页眉"})->shapes.Add(Filled(kRed));
     Doc().ActivePage().ActivateLayer(*Doc().ActivePage().Layers().back());
     size_t untouched = 0;
     for (const char* scope : {"整个文档", "当前页面", "活跃图层", "当前选择"}) {
         window.Choose(4187, scope);
-        Select(shapes[3]);
+        Select({shapes[3], shadow});
         Replace(kRed, kCyan);
         for (size_t i = 0; i < shapes.size(); ++i)
             EXPECT_EQ(FillOf(shapes[i])[0], i < untouched ? kRed : kCyan) << scope;
