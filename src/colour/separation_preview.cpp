@@ -73,9 +73,10 @@ public:
     void FollowChange() {
         if (!DocumentIsOpen()) return;
         const int step = HelperStep();
+        const IVGDocument document = ActiveDocument();
+        if (step == 0 && shown_ > 0 && LayerTakenAway(document)) return MergeOperatorsStep(document);
         if (step != shown_) return ShowStep(step);
         if (step == 0) return;
-        const IVGDocument document = ActiveDocument();
         if (!UndoOwnStep(document, step)) return MergeOperatorsStep(document);
         document.Redo();
     }
@@ -173,6 +174,21 @@ private:
         }
     }
 
+    // The helpers have gone since the window last looked: either the operator undid the preview's first
+    // step, which a redo gives back, or a step of theirs took the layer away, which an undo gives back. The
+    // document is left as it was; true for the operator's step.
+    bool LayerTakenAway(const IVGDocument& document) const {
+        {
+            // What could be redone is the preview's first step, or a step of the operator's undone with it.
+            document.Redo();
+            const Finally undo([&] { document.Undo(); });
+            if (HelperStep() == 1) return false;
+        }
+        if (HelperStep() != shown_) return false;
+        document.Redo();
+        return true;
+    }
+
     // The last step is the operator's, on the preview's steps since the layer was built.
     void MergeOperatorsStep(const IVGDocument& document) {
         int undone = 0;
@@ -183,6 +199,7 @@ private:
             });
             document.Undo();
             ++undone;
+            if (HelperStep() != shown_) return;
             for (int step = shown_; step > 0; --step) {
                 document.Undo();
                 ++undone;
@@ -209,8 +226,8 @@ private:
 
     // The preview leaves nothing to undo or redo: each change the host tells of while it is open is moved
     // beneath its steps. A change it was not told of may hold its first steps under the operator's: then it
-    // takes its helpers out in a step of its own. An operator who has deleted the layer keeps the black
-    // overprint.
+    // takes its helpers out in a step of its own. Where such a change took the layer away, the black
+    // overprint is left as it is.
     void RemoveSeparationHelpers() const {
         bool takenBack = false;
         const auto takeBack = [&] { takenBack = DocumentIsOpen() && TakeBackOwnSteps(); };

@@ -264,6 +264,29 @@ TEST_F(SeparationPreview, ItsStepsUndoneWhileItIsOpenStayUndone) {
     EXPECT_FALSE(Doc().history.CanRedo());
 }
 
+// An operator who takes the preview's layer away while it is open makes a step of their own too: the
+// preview shows the inks again, and once it has closed neither an undo nor saving brings back its layer or
+// the black overprint it gave.
+TEST_F(SeparationPreview, ItsLayerTakenAwayWhileItIsOpenLeavesNothingBehind) {
+    const ShapePtr logo = Filled(kBlack);
+    Doc().history.EndStep();
+    const std::string original = Snapshot();
+    const ToolDriver window = Open();
+    window.ClickRow(kList, 1);
+    host.Act([&] { Doc().MasterPage().RemoveLayer(*Helper()); });
+    ASSERT_TRUE(Helper());
+    EXPECT_THAT(Seen(logo), ElementsAre(0, 0, 0, 0));
+    window.Close();
+
+    EXPECT_TRUE(Snapshot() == original);
+    EXPECT_FALSE(Doc().history.CanRedo());
+    Undo();
+    EXPECT_FALSE(Helper());
+    EXPECT_TRUE(Snapshot() == original);
+    host.Save(Scratch("saved.cdr"));
+    EXPECT_TRUE(DocumentText(*workbench::OpenDocument(Scratch("saved.cdr"))) == original);
+}
+
 // Changed while the preview was open, by a change the host did not tell of, the document holds the preview's
 // first steps under the operator's, and taking the helpers out is a step of its own. Undone, it brings them
 // back, but they are never saved.
