@@ -28,18 +28,43 @@ private:
     std::unordered_set<std::wstring> texts_, inks_;
 };
 
+// Overprint belongs to a whole fill or outline, so beyond a uniform colour it is given only where every
+// colour that the fill or the outline paints is listed: a fountain's stops, a pattern's colours, the
+// characters of a text, a duotone's inks. A colour that was not ticked would overprint too, and a white one
+// would vanish.
+bool PaintsOnlyListed(const IVGShape& shape, Paint paint, const ColourSet& listed) {
+    bool any = false, all = true;
+    const auto look = [&](const IVGColor& colour) {
+        any = true;
+        all = all && listed.Holds(colour);
+    };
+    const bool text = shape.get_Type() == ShapeType::Text;
+    if (paint == Paint::Fill) {
+        // A text paints its characters' colours.
+        ForEachColour(shape, {.fill = !text, .outline = false, .duotone = true}, look);
+        return any && all;
+    }
+    if (HasOutline(shape)) look(OutlineColour(shape));
+    if (text)
+        for (const IVGTextRange& character : shape.get_Text().get_Story().get_Range().get_Characters())
+            if (const IVGOutline outline = character.get_Outline(); outline.get_Type() != OutlineType::None)
+                look(outline.get_Color());
+    return any && all;
+}
+
 void OverprintShape(const IVGShape& shape, const ColourSet& listed, const ListOptions& options) {
     const IVGOutline outline = shape.get_Outline();
-    if (const IVGColor fill = FillColour(shape); listed.Holds(fill)) {
-        if (options.overprintFills) OverprintAndTag(shape, Paint::Fill, TaggedBy::List);
-        // An outline in the fill's own colour spreads it into its neighbours.
-        if (options.outlineWidth && !HasOutline(shape)) {
-            outline.put_Width(*options.outlineWidth);
-            outline.get_Color().CopyFrom(fill);
-        }
+    const IVGColor fill = FillColour(shape);
+    const bool fillListed = PaintsOnlyListed(shape, Paint::Fill, listed);
+    if (options.overprintFills && fillListed) OverprintAndTag(shape, Paint::Fill, TaggedBy::List);
+    // An outline in the fill's own colour spreads it into its neighbours.
+    if (fillListed && options.outlineWidth && !HasOutline(shape) &&
+        shape.get_Fill().get_Type() == FillType::Uniform && listed.Holds(fill)) {
+        outline.put_Width(*options.outlineWidth);
+        outline.get_Color().CopyFrom(fill);
     }
-    if (!HasOutline(shape) || !listed.Holds(outline.get_Color())) return;
-    if (options.outlineWidth) outline.put_Width(*options.outlineWidth);
+    if (!PaintsOnlyListed(shape, Paint::Outline, listed)) return;
+    if (options.outlineWidth && HasOutline(shape)) outline.put_Width(*options.outlineWidth);
     if (options.overprintOutlines) OverprintAndTag(shape, Paint::Outline, TaggedBy::List);
 }
 

@@ -118,6 +118,44 @@ TEST_F(DocumentColours, AnInkStandsForAllItsTints) {
     EXPECT_THAT(Names({tint}), ElementsAre("⟦#f⟧"));
 }
 
+// The list offers an ink wherever a fill paints it. Overprint belongs to the whole fill, so the fill
+// overprints where all that it paints is ticked, and nowhere a colour that was not ticked would overprint
+// with it.
+TEST_F(DocumentColours, OverprintsAFillThatPaintsOnlyTickedInks) {
+    const std::string gold = "SPOT,0/20/100/0,Gold,";
+    const auto text = [&](const std::string& runs) {
+        return Draw(std::string(R"({"type": "text", "x": 5, "y": 80, "fill": ")") + kCyan + R"(", "runs": )" +
+                    runs + "}");
+    };
+    const Shapes shapes = {
+        Gradient({gold + "60", gold + "100"}),
+        Square(R"("fill": {"pattern": 4, "front": ")" + gold + R"(30", "back": ")" + gold + R"(100"})"),
+        text(R"([{"text": "ab", "fill": ")" + gold + R"(50"}, {"text": "cd", "fill": ")" + gold +
+             R"(100"}])"),
+        Square(R"("pixels": {"mode": "duotone", "width": 1, "height": 1, "colour": "GRAY,USER,9",
+                             "inks": [")" +
+                   gold + R"(100"]})",
+               "bitmap"),
+        text(R"([{"text": "ab", "outline": {"width": 0.2, "colour": ")" + gold + R"(40"}}])"),
+        Gradient({kCyan, gold + "100"}),
+        Square(R"("fill": {"pattern": 4, "front": ")" + gold + R"(30", "back": "CMYK,USER,0,0,0,0,0"})"),
+        TwoWords(gold + "100")};
+    const ToolDriver window = Scan();
+    window.Untick("全选列表");
+    const Texts listed = Listed(window, kList);
+    ASSERT_THAT(listed, testing::Contains("Gold"));
+    window.ClickRow(kList, 1 + int(std::ranges::find(listed, "Gold") - listed.begin()));
+    window.Tick("叠印填充");
+    window.Tick("叠印轮廊");
+    ExpectOneUndoStep([&] { window.Press("叠印列表色"); });
+    EXPECT_THAT(Overprints(shapes), ElementsAre("f", "f", "f", "f", "o", "", "", ""));
+    EXPECT_THAT(Names(shapes), ElementsAre("⟦#f⟧", "⟦#f⟧", "⟦#f⟧", "⟦#f⟧", "⟦$o⟧", "", "", ""));
+
+    window.Press("还原叠印");
+    EXPECT_THAT(Overprints(shapes), testing::Each(""));
+    EXPECT_THAT(Names(shapes), testing::Each(""));
+}
+
 TEST_F(DocumentColours, ItsOverprintOutlastsTheSeparationPreview) {
     const Shapes shapes = {Outlined(kBlack, kBlack)};
     const ToolDriver preview = Command("分色预览"), window = Scan();
