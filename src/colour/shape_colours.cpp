@@ -72,11 +72,6 @@ bool Prints(const IVGLayer& layer) {
     return !layer.IsSpecial() && layer.get_Visible() && layer.get_Printable();
 }
 
-bool HasPrintingParts(ShapeType type) {
-    using enum ShapeType;
-    return type == Group || type == Ole || type == Dimension || type == Table || !HasOwnColours(type);
-}
-
 void ForEachColouredShape(bool allPages, const std::function<void(const IVGShape&)>& work, bool everyLayer) {
     LeaveContainers();
     const ArtworkWalk walk(work, everyLayer);

@@ -11,9 +11,6 @@ namespace brisel {
 
 // Whether the layer's artwork reaches the plates.
 bool Prints(const IVGLayer& layer);
-// Whether the shape's parts print: those of groups, effects, symbols, tables, dimensions and embedded
-// objects.
-bool HasPrintingParts(ShapeType type);
 
 // The shapes with colours of their own that print on every page, or on the active one: the members of
 // groups, the parts of effects and symbols, the contents of containers, and the master page's artwork.

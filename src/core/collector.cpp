@@ -4,7 +4,7 @@ namespace brisel {
 namespace {
 
 struct Walk {
-    bool withGroups, reachOnly;
+    bool withGroups, reachOnly, withParts = false;
 };
 
 template <class Shapes>
@@ -12,8 +12,9 @@ void CollectEach(const Shapes& shapes, Walk walk) {
     for (const IVGShape& shape : shapes) {
         Attempt([&] {
             if (walk.reachOnly && shape.get_Locked()) return;
-            const bool group = shape.get_Type() == ShapeType::Group;
-            if (group) CollectEach(shape.get_Shapes(), walk);
+            const ShapeType type = shape.get_Type();
+            const bool group = type == ShapeType::Group;
+            if (group || (walk.withParts && HasPrintingParts(type))) CollectEach(shape.get_Shapes(), walk);
             // A group can clip too.
             if (const IVGPowerClip container = shape.get_PowerClip()) {
                 container.put_ContentsLocked(true);
@@ -59,9 +60,9 @@ void CollectShapes(Collect source) {
     CollectEach(TopLevelShapes(source), {withGroups, reachOnly});
 }
 
-void CollectShapesOf(const IVGShapeRange& topLevel) {
+void CollectShapesOf(const IVGShapeRange& topLevel, bool withParts) {
     WorkShapes.Clear();
-    CollectEach(topLevel, {false, true});
+    CollectEach(topLevel, {false, true, withParts});
 }
 
 IVGShapeRange PrintedShapesInReach() { return ShapesInReach(true); }

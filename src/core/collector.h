@@ -35,8 +35,9 @@ enum class Collect { Page, Selection, Layer, PageWithGroups, Reach, ReachWithGro
 // Fills WorkShapes. Members come before their group and contents before their container, to which they are
 // locked on the way. A shape that the host fails on is passed over.
 void CollectShapes(Collect source);
-// The same, from these top-level shapes, with groups, locked shapes and what those hold left out.
-void CollectShapesOf(const IVGShapeRange& topLevel);
+// The same, from these top-level shapes, with groups, locked shapes and what those hold left out; with
+// `withParts`, also the parts of effects, symbols, tables, dimensions and embedded objects.
+void CollectShapesOf(const IVGShapeRange& topLevel, bool withParts = false);
 // The top-level shapes that the operator could pick on the active page and that print: the edited
 // container's contents while there is one.
 IVGShapeRange PrintedShapesInReach();
@@ -77,11 +78,11 @@ void ForEachPrintedPart(Work work) {
 }
 
 // Runs `work` on the collected shapes of every page and of the master page, as far as the operator could
-// pick them there.
+// pick them there, and on what effects and symbols among them show.
 template <class Work>
 void ForEachPrintedShape(Work work) {
     ForEachPrintedPart([&](const auto& topLevel) {
-        CollectShapesOf(topLevel());
+        CollectShapesOf(topLevel(), true);
         for (const IVGShape& shape : WorkShapes) work(shape);
     });
 }

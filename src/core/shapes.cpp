@@ -147,6 +147,11 @@ bool HasOwnColours(ShapeType type) {
     return std::ranges::count(kWithout, type) == 0;
 }
 
+bool HasPrintingParts(ShapeType type) {
+    using enum ShapeType;
+    return type == Group || type == Ole || type == Dimension || type == Table || !HasOwnColours(type);
+}
+
 Bounds PrintedBounds(const IVGShape& shape) {
     Bounds printed = shape.GetBoundingBox();
     const auto widen = [&](const IVGShape& part, ShapeType type) {

@@ -122,6 +122,9 @@ void SpreadOverPages(const std::vector<IVGShape>& objects, int count, bool fitPa
 bool HasOwnOutline(ShapeType type);
 // The colours of effects and symbols belong to their parts.
 bool HasOwnColours(ShapeType type);
+// Whether the shape's parts print: those of groups, effects, symbols, tables, dimensions and embedded
+// objects.
+bool HasPrintingParts(ShapeType type);
 
 // Where the shape puts ink: its bounds and, where it or a member of its group has an outline, half of that
 // outline's width around them.

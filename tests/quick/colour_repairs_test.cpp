@@ -67,6 +67,26 @@ TEST_F(ColourRepairs, RichAndRgbBlackBecomePureBlack) {
     }
 }
 
+// What an effect or a symbol shows prints as much as a plain shape, and a white in it vanishes as well.
+TEST_F(ColourRepairs, ReachThePartsOfEffectsAndSymbols) {
+    Shapes parts;
+    for (const char* kind : {"symbol", "dropShadow", "contour", "blend", "table"}) {
+        const ShapePtr holder = Draw(std::string(R"({"type": ")") + kind + R"(", "shapes": [
+            {"type": "rectangle", "x": 0, "y": 0, "width": 9, "height": 9, "fill": "CMYK,USER,0,0,0,0,0",
+             "overprintFill": true},
+            {"type": "rectangle", "x": 20, "y": 0, "width": 9, "height": 9, "fill": "CMYK,USER,80,70,70,90,0",
+             "outline": {"width": 0.2, "colour": "RGB,USER,0,0,0"}}]})");
+        for (const ShapePtr& part : holder->members) parts.push_back(part);
+    }
+    Command("白色叠印");
+    Command("转四色黑");
+    for (size_t i = 0; i < parts.size(); i += 2) {
+        EXPECT_FALSE(parts[i]->State().overprintFill) << i;
+        EXPECT_EQ(parts[i + 1]->Look().fill.colour.Text(), kBlack) << i;
+        EXPECT_EQ(parts[i + 1]->Look().outline.colour.Text(), kBlack) << i;
+    }
+}
+
 TEST_F(ColourRepairs, ReachTheMasterPageAndLeaveAbsentOutlinesAlone) {
     OpenDocument(R"({"pages": [{"width": 50, "height": 50, "layers": [{"name": "图层 1", "shapes": [
         {"type": "rectangle", "x": 0, "y": 0, "width": 9, "height": 9, "fill": "RGB,USER,255,255,255",
