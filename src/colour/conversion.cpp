@@ -125,7 +125,7 @@ void CheckResolution(const IVGShapes& shapes, const Conversion& how) {
         }
         if (HasPrintingParts(type)) CheckResolution(shape.get_Shapes(), how);
         if (type == ShapeType::Group || !HasOwnColours(type)) continue;
-        if (const IVGPowerClip container = shape.get_PowerClip())
+        if (const IVGPowerClip container = shape.get_PowerClip(); container && !HidesObjects(shape))
             CheckResolution(container.get_Shapes(), how);
     }
 }
@@ -163,7 +163,8 @@ void ConvertShape(const IVGShape& shape, const Conversion& how) {
         if (HasPrintingParts(type)) ConvertEach(shape.get_Shapes(), how);
         if (type == ShapeType::Group || !HasOwnColours(type)) return;
         ConvertVectorColours(shape, how.kind);
-        if (const IVGPowerClip container = shape.get_PowerClip()) ConvertContents(container, how);
+        if (const IVGPowerClip container = shape.get_PowerClip(); container && !HidesObjects(shape))
+            ConvertContents(container, how);
     });
 }
 

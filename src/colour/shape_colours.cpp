@@ -44,7 +44,6 @@ public:
             if (everything_ ? !layer.IsSpecial() : Prints(layer)) Shapes(layer.get_Shapes());
     }
 
-    // A hidden object sits in a speck of a container, and prints nothing.
     template <class Collection>
     void Shapes(const Collection& shapes) const {
         for (const IVGShape& shape : shapes) {
@@ -52,7 +51,7 @@ public:
             if (HasPrintingParts(type)) Shapes(shape.get_Shapes());
             if (type == ShapeType::Group || !HasOwnColours(type)) continue;
             if (const IVGPowerClip container = shape.get_PowerClip();
-                container && (everything_ || shape.get_Name() != kHideContainerName))
+                container && (everything_ || !HidesObjects(shape)))
                 Shapes(container.get_Shapes());
             work_(shape);
         }
@@ -71,6 +70,8 @@ size_t InkFields(const std::wstring& ink) { return 3 + std::ranges::count(ink, L
 bool Prints(const IVGLayer& layer) {
     return !layer.IsSpecial() && layer.get_Visible() && layer.get_Printable();
 }
+
+bool HidesObjects(const IVGShape& container) { return container.get_Name() == kHideContainerName; }
 
 void ForEachColouredShape(bool allPages, const std::function<void(const IVGShape&)>& work, bool everyLayer) {
     LeaveContainers();

@@ -11,6 +11,8 @@ namespace brisel {
 
 // Whether the layer's artwork reaches the plates.
 bool Prints(const IVGLayer& layer);
+// A hidden object sits in a speck of a container of its own, and prints nothing.
+bool HidesObjects(const IVGShape& container);
 
 // The shapes with colours of their own that print on every page, or on the active one: the members of
 // groups, the parts of effects and symbols, the contents of containers, and the master page's artwork.

@@ -232,5 +232,23 @@ TEST_F(ColourConversion, EveryColourThatPrintsGoesOverAndNothingElse) {
     EXPECT_EQ(FillOf(pattern)[0].substr(0, 5), "GRAY,");
 }
 
+// Hidden objects print nothing, and come back as they were hidden.
+TEST_F(ColourConversion, HiddenObjectsAreLeftAsTheyAre) {
+    for (const char* button : {"全转CMYK", "全转灰色", "图像转换"}) {
+        NewDocument();
+        const Shapes hidden = {Filled(kPantone), Picture("rgb")};
+        Select(hidden);
+        Command("隐藏对象");
+        const ShapePtr shown = Filled(kPantone);
+        const ToolDriver window = Command("颜色转换");
+        window.Press(button);
+        window.Close();
+        EXPECT_THAT(FillOf(hidden[0]), ElementsAre(kPantone)) << button;
+        EXPECT_TRUE(hidden[1]->InDocument()) << button;
+        EXPECT_EQ(PixelsOf(hidden[1]).mode, ImageMode::Rgb) << button;
+        EXPECT_NE(FillOf(shown)[0] == kPantone, std::string(button) != "图像转换") << button;
+    }
+}
+
 }  // namespace
 }  // namespace workbench
