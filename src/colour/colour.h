@@ -1,6 +1,7 @@
 // The colour tools.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 
 namespace brisel {
 
+class IVGColor;
 class IVGShape;
 class IVGShapes;
 
@@ -51,6 +53,14 @@ inline constexpr wchar_t kEveryBitmap[] = L"全部";
 // replaced by a new shape. While the conversion window says so, bitmaps keep their resolution.
 void ConvertShapeColours(const IVGShape& shape, ImageMode targetMode, int dpi, std::wstring_view sourceFilter,
                          ConversionKind kind);
+
+// Whether the shape's fill, or with `outline` its outline, paints white anywhere: a uniform fill or an
+// outline that is present, a fountain's stop, a pattern, a duotone's ink or a text's word.
+bool PaintsWhite(const IVGShape& shape, bool outline);
+// Changes the colours that `needs` picks where the shape paints them plainly: its uniform fill, its outline
+// where it has one, and those of a text's characters, side by side of one colour together.
+void ChangePlainColours(const IVGShape& shape, const std::function<bool(const IVGColor&)>& needs,
+                        const std::function<void(const IVGColor&)>& change);
 
 // The replace-colour tool's colours live from load to stop.
 void CreateColourObjects();

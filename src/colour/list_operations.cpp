@@ -29,27 +29,10 @@ private:
 };
 
 // Overprint belongs to a whole fill or outline, so beyond a uniform colour it is given only where every
-// colour that the fill or the outline paints is listed: a fountain's stops, a pattern's colours, the
-// characters of a text, a duotone's inks. A colour that was not ticked would overprint too, and a white one
-// would vanish.
+// colour that the fill or the outline paints is listed. A colour that was not ticked would overprint too, and
+// a white one would vanish.
 bool PaintsOnlyListed(const IVGShape& shape, Paint paint, const ColourSet& listed) {
-    bool any = false, all = true;
-    const auto look = [&](const IVGColor& colour) {
-        any = true;
-        all = all && listed.Holds(colour);
-    };
-    const bool text = shape.get_Type() == ShapeType::Text;
-    if (paint == Paint::Fill) {
-        // A text paints its characters' colours.
-        ForEachColour(shape, {.fill = !text, .outline = false, .duotone = true}, look);
-        return any && all;
-    }
-    if (HasOutline(shape)) look(OutlineColour(shape));
-    if (text)
-        for (const IVGTextRange& character : shape.get_Text().get_Story().get_Range().get_Characters())
-            if (const IVGOutline outline = character.get_Outline(); outline.get_Type() != OutlineType::None)
-                look(outline.get_Color());
-    return any && all;
+    return PaintsOnly(shape, paint, [&](const IVGColor& colour) { return listed.Holds(colour); });
 }
 
 void OverprintShape(const IVGShape& shape, const ColourSet& listed, const ListOptions& options) {

@@ -114,6 +114,38 @@ void ForEachColour(const IVGShape& shape, const ColourSources& sources, const Co
                  [&](const IVGText& text) { VisitCharacters(text, sources.outline, visit); });
 }
 
+void ForEachPaintedColour(const IVGShape& shape, Paint paint, const ColourVisitor& visit) {
+    const bool text = shape.get_Type() == ShapeType::Text;
+    // A text paints its characters' colours.
+    if (paint == Paint::Fill)
+        return ForEachColour(shape, {.fill = !text, .outline = false, .duotone = true}, visit);
+    VisitIfPresent(shape.get_Outline(), visit);
+    if (text)
+        for (const IVGTextRange& character : shape.get_Text().get_Story().get_Range().get_Characters())
+            VisitIfPresent(character.get_Outline(), visit);
+}
+
+bool PaintsOnly(const IVGShape& shape, Paint paint, const std::function<bool(const IVGColor&)>& only) {
+    bool any = false, all = true;
+    ForEachPaintedColour(shape, paint, [&](const IVGColor& colour) {
+        any = true;
+        all = all && only(colour);
+    });
+    return any && all;
+}
+
+bool PaintsWhite(const IVGShape& shape, bool outline) {
+    bool white = false;
+    ForEachPaintedColour(shape, outline ? Paint::Outline : Paint::Fill,
+                         [&](const IVGColor& colour) { white = white || colour.get_IsWhite(); });
+    return white;
+}
+
+void ChangePlainColours(const IVGShape& shape, const std::function<bool(const IVGColor&)>& needs,
+                        const ColourVisitor& change) {
+    ChangeColours(shape, {.stops = false, .pattern = false}, needs, change);
+}
+
 void ChangeColours(const IVGShape& shape, const ColourSources& sources,
                    const std::function<bool(const IVGColor&)>& needs, const ColourVisitor& change) {
     // Colours of one text are changed alike.

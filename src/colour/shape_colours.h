@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "colour/overprint_tags.h"
 #include "core/collector.h"
 #include "core/shapes.h"
 
@@ -40,6 +41,13 @@ using ColourVisitor = std::function<void(const IVGColor&)>;
 
 // The colours are live: changing one changes the shape. An absent outline has none.
 void ForEachColour(const IVGShape& shape, const ColourSources& sources, const ColourVisitor& visit);
+
+// The colours that the fill paints, or the outline: a uniform fill or an outline that is present, a
+// fountain's stops, a pattern's colours, a duotone's inks; and in place of a text's own, those of its
+// characters.
+void ForEachPaintedColour(const IVGShape& shape, Paint paint, const ColourVisitor& visit);
+// Whether the fill or the outline paints anything, and only colours that `only` picks.
+bool PaintsOnly(const IVGShape& shape, Paint paint, const std::function<bool(const IVGColor&)>& only);
 
 // What a colour becomes, as far as the colour decides it: nothing when it stays as it is.
 using ColourKey = std::function<std::optional<std::wstring>(const IVGColor&)>;

@@ -1,4 +1,5 @@
 // The actions that mend colours before printing.
+#include "colour/colour.h"
 #include "core/collector.h"
 #include "core/colour_text.h"
 #include "core/shapes.h"
@@ -31,23 +32,21 @@ void ReverseGradient() {
     }
 }
 
-// An absent outline has no colour to judge.
+// A white that overprints vanishes on the press, also as a fountain's stop or a word of a text. An absent
+// outline has no colour to judge.
 void RemoveWhiteOverprint() {
     ForEachPrintedShape([](const IVGShape& shape) {
-        if (shape.get_OverprintFill() && FillColour(shape).get_IsWhite()) shape.put_OverprintFill(false);
-        if (shape.get_OverprintOutline() && HasOutline(shape) && OutlineColour(shape).get_IsWhite())
-            shape.put_OverprintOutline(false);
+        if (shape.get_OverprintFill() && PaintsWhite(shape, false)) shape.put_OverprintFill(false);
+        if (shape.get_OverprintOutline() && PaintsWhite(shape, true)) shape.put_OverprintOutline(false);
     });
 }
 
 void RichBlackToK() {
     const IVGColor pureBlack = SolidBlack(), rgbBlack = HostApp.CreateRGBColor(0, 0, 0);
-    const auto mend = [&](const IVGColor& colour) {
-        if (IsRichBlack(colour) || colour.IsSame(rgbBlack)) colour.CopyFrom(pureBlack);
-    };
+    const auto black = [&](const IVGColor& colour) { return IsRichBlack(colour) || colour.IsSame(rgbBlack); };
+    // A word of a text in rich black blurs as the whole text would.
     ForEachPrintedShape([&](const IVGShape& shape) {
-        mend(FillColour(shape));
-        if (HasOutline(shape)) mend(OutlineColour(shape));
+        ChangePlainColours(shape, black, [&](const IVGColor& colour) { colour.CopyFrom(pureBlack); });
     });
 }
 

@@ -1,3 +1,4 @@
+#include "model/text.h"
 #include "support/fixture.h"
 
 namespace workbench {
@@ -85,6 +86,36 @@ TEST_F(ColourRepairs, ReachThePartsOfEffectsAndSymbols) {
         EXPECT_EQ(parts[i + 1]->Look().fill.colour.Text(), kBlack) << i;
         EXPECT_EQ(parts[i + 1]->Look().outline.colour.Text(), kBlack) << i;
     }
+}
+
+// A word of a text prints in its own colour, and a fountain's white stop vanishes as a white fill does.
+TEST_F(ColourRepairs, ReachTheWordsOfATextAndTheStopsOfAFountain) {
+    const auto words = [&](const std::string& colour) {
+        const ShapePtr text =
+            Draw(R"({"type": "text", "x": 5, "y": 50, "fill": "CMYK,USER,0,0,100,0,0",
+            "overprintFill": true, "runs": [{"text": "ab"}, {"text": "cd", "fill": ")" +
+                 colour + R"(", "outline": {"width": 0.2, "colour": ")" + colour + R"("}}]})");
+        return text;
+    };
+    const ShapePtr white = words("CMYK,USER,0,0,0,0,0"), rich = words("CMYK,USER,80,70,70,90,0");
+    const ShapePtr whiteStop = Draw(
+        R"({"type": "rectangle", "x": 0, "y": 0, "width": 9, "height": 9, "fill": {"fountain": "linear", "stops": ["CMYK,USER,0,0,0,0,0",
+        "CMYK,USER,100,0,0,0,0"]},
+        "overprintFill": true})");
+    const ShapePtr paleStops = Draw(
+        R"({"type": "rectangle", "x": 0, "y": 0, "width": 9, "height": 9, "fill": {"fountain": "linear", "stops": ["CMYK,USER,0,0,1,0,0",
+        "CMYK,USER,100,0,0,0,0"]},
+        "overprintFill": true})");
+    Command("白色叠印");
+    Command("转四色黑");
+    EXPECT_FALSE(white->State().overprintFill) << "the white word would vanish";
+    EXPECT_FALSE(whiteStop->State().overprintFill);
+    EXPECT_TRUE(rich->State().overprintFill);
+    EXPECT_TRUE(paleStops->State().overprintFill);
+    const TextBody& richWords = *rich->As<TextBody>();
+    EXPECT_EQ(richWords.FormatAt(3).fill->colour.Text(), kBlack);
+    EXPECT_EQ(richWords.FormatAt(3).outline->colour.Text(), kBlack);
+    EXPECT_EQ(rich->Look().fill.colour.Text(), "CMYK,USER,0,0,100,0,0");
 }
 
 TEST_F(ColourRepairs, ReachTheMasterPageAndLeaveAbsentOutlinesAlone) {
