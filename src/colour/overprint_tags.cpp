@@ -60,6 +60,14 @@ void SetOverprint(const IVGShape& shape, Paint paint, bool on) {
     paint == Paint::Fill ? shape.put_OverprintFill(on) : shape.put_OverprintOutline(on);
 }
 
+// A text overprints as a whole, so only where each of its words is black.
+bool PaintsBlack(const IVGShape& shape, Paint paint, const IVGColor& black) {
+    if (shape.get_Type() == ShapeType::Text)
+        return PaintsOnly(shape, paint, [&](const IVGColor& colour) { return colour.IsSame(black); });
+    if (paint == Paint::Fill) return FillColour(shape).IsSame(black);
+    return HasOutline(shape) && OutlineColour(shape).IsSame(black);
+}
+
 }  // namespace
 
 std::wstring UntaggedName(std::wstring name) { return std::move(TaggedName(std::move(name)).Own()); }
@@ -121,9 +129,8 @@ void TakeOverprintBack(const IVGShape& shape, TaggedBy tool) {
 }
 
 void TagBlackOverprint(const IVGShape& shape, const IVGColor& black) {
-    if (FillColour(shape).IsSame(black)) OverprintAndTag(shape, Paint::Fill, TaggedBy::Preview);
-    if (HasOutline(shape) && OutlineColour(shape).IsSame(black))
-        OverprintAndTag(shape, Paint::Outline, TaggedBy::Preview);
+    for (const Paint paint : kPaints)
+        if (PaintsBlack(shape, paint, black)) OverprintAndTag(shape, paint, TaggedBy::Preview);
 }
 
 void BlackOverprintPreview(bool on) {

@@ -135,6 +135,17 @@ TEST_F(SeparationPreview, BlackOverprintsWhileItIsOpenAndTheArtworkEndsAsItWas) 
     }
 }
 
+// A text overprints as a whole: a word in another ink would print into what lies beneath.
+TEST_F(SeparationPreview, OverprintsATextOnlyWhereEachOfItsWordsIsBlack) {
+    const Shapes texts = {TwoWords(kPantone), TwoWords(kBlack),
+                          Draw(std::string(R"({"type": "text", "x": 5, "y": 50, "fill": ")") + kCyan +
+                               R"(", "runs": [{"text": "ab", "fill": "CMYK,USER,0,0,0,100,0"}]})")};
+    const ToolDriver window = Open();
+    EXPECT_THAT(Overprints(texts), ElementsAre("", "f", "f"));
+    window.Close();
+    EXPECT_THAT(Overprints(texts), ElementsAre("", "", ""));
+}
+
 TEST_F(SeparationPreview, ListsEveryInkThatPrintsAndNoOther) {
     Filled(kCyan);
     Draw(R"({"type": "symbol", "shapes": [{"type": "rectangle", "x": 0, "y": 0, "width": 5, "height": 5,
