@@ -51,8 +51,6 @@ public:
         if (replacement.get_IsSpot()) replacementInk_ = replacement.get_Name();
     }
 
-    bool Finds(const IVGColor& colour) const { return Match(colour).has_value(); }
-
     // What the colour becomes depends only on this key: empty for the find colour itself, and for a tint of
     // the ink a comma and its tint.
     std::optional<std::wstring> Match(const IVGColor& colour) const {
@@ -73,25 +71,26 @@ public:
         if (const std::optional match = Match(colour)) Replace(colour, *match);
     }
 
-    const IVGColor& Replacement() const { return replacement_; }
-
 private:
     const IVGColor &find_, &replacement_;
     std::optional<std::wstring> ink_, replacementInk_;
 };
 
-void AddOutline(const IVGShape& shape, const IVGColor& colour, const ReplaceOptions& options) {
+// In what the fill becomes, a tint of the ink too, as the outline spreads the fill into its neighbours.
+void AddOutline(const IVGShape& shape, const ColourSwap& swap, const std::wstring& match,
+                const ReplaceOptions& options) {
     const IVGOutline outline = shape.get_Outline();
     if (outline.get_Width() != 0) return;
     outline.put_Width(options.outlineWidth);
     shape.put_OverprintOutline(options.overprintOutline);
-    outline.get_Color().CopyFrom(colour);
+    swap.Replace(outline.get_Color(), match);
 }
 
 void ReplaceColourInShape(const IVGShape& shape, ShapeType type, const ColourSwap& swap,
                           const ReplaceOptions& options) {
-    if (options.addOutline && swap.Finds(FillColour(shape)) && type != ShapeType::Text)
-        AddOutline(shape, swap.Replacement(), options);
+    if (options.addOutline && type != ShapeType::Text)
+        if (const std::optional match = swap.Match(FillColour(shape)))
+            AddOutline(shape, swap, *match, options);
     // A duotone's inks are its fill: a spot ink left in it would still make its own plate.
     const ColourSources sources{.fill = options.fills,
                                 .outline = options.outlines,

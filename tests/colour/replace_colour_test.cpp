@@ -111,6 +111,28 @@ TEST_F(ReplaceColour, AddsAnOutlineOnlyWhereThereIsNone) {
     EXPECT_THAT(Overprints(shapes), ElementsAre("o", "", "", ""));
 }
 
+// The outline spreads the fill into its neighbours, so it is of the tint that the fill becomes.
+TEST_F(ReplaceColour, AnAddedOutlineTakesTheTintOfTheFill) {
+    const ShapePtr tint = Filled("SPOT,0/90/76/0,PANTONE 185 C,40");
+    Filled(kPantone);
+    window.Tick("加边框");
+    window.Set(4180, "0.25");
+    window.Press("获取文件颜色");
+    ASSERT_THAT(Listed(window, kList), ElementsAre("PANTONE 185 C"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"SPOT,0/0/90/0,Gold,100", "SPOT,0/0/90/0,Gold,40"},
+        {"CMYK,USER,0,100,100,20,0", "CMYK,USER,0,40,40,8,0"}};
+    for (const auto& [replacement, tinted] : cases) {
+        window.ClickRow(kList, 1);
+        Pick(kNewSwatch, replacement);
+        window.Press("替换颜色");
+        EXPECT_THAT(FillOf(tint), ElementsAre(tinted)) << replacement;
+        EXPECT_EQ(OutlineOf(tint), tinted) << replacement;
+        EXPECT_EQ(tint->Look().outline.width, 0.25) << replacement;
+        Undo();
+    }
+}
+
 TEST_F(ReplaceColour, AnOutlineWidthThatIsNoNumberIsRefusedWhereAnOutlineIsAdded) {
     const ShapePtr shape = Filled(kBlack);
     window.Tick("加边框");
