@@ -24,8 +24,8 @@ struct SerialFormat {
 };
 
 struct DataRun {
-    int across, down, columnGap, rowGap;
-    double margin;
+    int across, down;
+    double columnGap, rowGap, margin;
     int copies;
     SerialFormat serial;
     bool intoContainer;

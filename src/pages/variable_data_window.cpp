@@ -163,8 +163,9 @@ private:
     DataRun ReadRun() const {
         return {.across = Count(kDataAcrossEdit, kCount, L"左右"),
                 .down = Count(kDataDownEdit, kCount, L"上下"),
-                .columnGap = Count(kDataColumnGapEdit, kOffset, L"左右开位"),
-                .rowGap = Count(kDataRowGapEdit, kOffset, L"上下开位"),
+                // A gap of 2.5 mm is not one of 2.
+                .columnGap = Number(kDataColumnGapEdit, kOffset, L"左右开位"),
+                .rowGap = Number(kDataRowGapEdit, kOffset, L"上下开位"),
                 .margin = Number(kDataMarginEdit, kOffset, L"页边距"),
                 .copies = Count(kDataEndEdit),
                 .serial = {Text(kDataPrefixEdit), Text(kDataSuffixEdit), Count(kDataStartEdit),

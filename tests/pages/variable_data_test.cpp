@@ -65,8 +65,8 @@ TEST_F(VariableData, FillsSheetsOfTheGridsSizeFromTheDesignsOwnPage) {
     EXPECT_EQ(Layout(), "1|1 3 2 4|5");
     EXPECT_EQ(ActivePageNumber(), 2);
     EXPECT_THAT(SizeOfPage(1), Is(148, 210));
-    EXPECT_THAT(SizeOfPage(3), Is(192, 113));
-    EXPECT_THAT(Place(PageShapes(2)[3]), Is(97, 5, 90, 50));
+    EXPECT_THAT(SizeOfPage(3), Is(192.5, 113));
+    EXPECT_THAT(Place(PageShapes(2)[3]), Is(97.5, 5, 90, 50));
     EXPECT_THAT(Place(PageShapes(3)), Is(5, 58, 90, 50));
     EXPECT_EQ(PageShapes(3)[0]->List()->OnLayer()->State().name, "cards");
     EXPECT_THAT(Living(design), IsEmpty());
