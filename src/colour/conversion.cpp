@@ -124,7 +124,6 @@ void CheckResolution(const IVGShapes& shapes, const Conversion& how) {
             continue;
         }
         if (HasPrintingParts(type)) CheckResolution(shape.get_Shapes(), how);
-        if (type == ShapeType::Group || !HasOwnColours(type)) continue;
         if (const IVGPowerClip container = shape.get_PowerClip(); container && !HidesObjects(shape))
             CheckResolution(container.get_Shapes(), how);
     }
@@ -161,8 +160,8 @@ void ConvertShape(const IVGShape& shape, const Conversion& how) {
         const ShapeType type = shape.get_Type();
         if (type == ShapeType::Bitmap) return ConvertBitmap(shape, how);
         if (HasPrintingParts(type)) ConvertEach(shape.get_Shapes(), how);
-        if (type == ShapeType::Group || !HasOwnColours(type)) return;
-        ConvertVectorColours(shape, how.kind);
+        if (type != ShapeType::Group && HasOwnColours(type)) ConvertVectorColours(shape, how.kind);
+        // A group can clip too.
         if (const IVGPowerClip container = shape.get_PowerClip(); container && !HidesObjects(shape))
             ConvertContents(container, how);
     });

@@ -49,11 +49,11 @@ public:
         for (const IVGShape& shape : shapes) {
             const ShapeType type = shape.get_Type();
             if (HasPrintingParts(type)) Shapes(shape.get_Shapes());
-            if (type == ShapeType::Group || !HasOwnColours(type)) continue;
+            // A group can clip too.
             if (const IVGPowerClip container = shape.get_PowerClip();
                 container && (everything_ || !HidesObjects(shape)))
                 Shapes(container.get_Shapes());
-            work_(shape);
+            if (type != ShapeType::Group && HasOwnColours(type)) work_(shape);
         }
     }
 

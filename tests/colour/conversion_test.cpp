@@ -206,6 +206,8 @@ TEST_F(ColourConversion, EveryColourThatPrintsGoesOverAndNothingElse) {
     const ShapePtr symbol =
         Draw(R"({"type": "symbol", "shapes": [{"type": "rectangle", "x": 0, "y": 0, "width": 5, "height": 5,
                  "fill": "RGB,USER,255,0,0"}]})");
+    const ShapePtr clipped = Filled(kPantone);
+    Clip(GroupOf({Filled(kCyan)}), {clipped});
     const ShapePtr locked = Picture("rgb", R"("locked": true, "name": "photo",)");
     const ShapePtr master = Doc().MasterPage().AddLayer({"标志"})->shapes.Add(Filled(kPantone));
     Doc().ActivePage().AddLayer({.name = "旧稿", .visible = false});
@@ -216,6 +218,7 @@ TEST_F(ColourConversion, EveryColourThatPrintsGoesOverAndNothingElse) {
     EXPECT_THAT(FillOf(pattern), ElementsAre("CMYK,USER,0,0,0,30,0", kRedInks));
     EXPECT_EQ(words->As<TextBody>()->FormatAt(3).fill->colour.Text(), "CMYK,USER,0,90,76,0,0");
     EXPECT_THAT(FillOf(symbol->members[0]), ElementsAre(kRedInks));
+    EXPECT_THAT(FillOf(clipped), ElementsAre("CMYK,USER,0,90,76,0,0")) << "what a group clips prints too";
     EXPECT_THAT(FillOf(master), ElementsAre("CMYK,USER,0,90,76,0,0"));
     EXPECT_THAT(FillOf(hidden), ElementsAre(kPantone));
     const Shapes shapes = Doc().ActivePage().Layers()[0]->shapes.Items();

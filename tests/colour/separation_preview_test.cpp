@@ -158,6 +158,8 @@ TEST_F(SeparationPreview, ListsEveryInkThatPrintsAndNoOther) {
     Filled("SPOT,0/0/0/100,Black,100");
     Draw(R"({"type": "table", "shapes": [{"type": "rectangle", "x": 0, "y": 0, "width": 5, "height": 5,
              "fill": "SPOT,100/50/0/0,Cell Blue,100"}]})");
+    // A group can clip too.
+    Clip(GroupOf({Filled(kCyan)}), {Filled("SPOT,50/0/50/0,Clipped,100")});
     // An outline without width prints nothing.
     Square(R"("outline": {"width": 0, "colour": "SPOT,0/0/50/0,Ghost,100"})");
     Doc().MasterPage().AddLayer({"标志"})->shapes.Add(Filled("SPOT,0/20/100/0,Gold,100"));
@@ -168,11 +170,12 @@ TEST_F(SeparationPreview, ListsEveryInkThatPrintsAndNoOther) {
 
     const ToolDriver window = Open();
     const Texts listed = Listed(window, kList);
-    ASSERT_EQ(listed.size(), 7u);
+    ASSERT_EQ(listed.size(), 8u);
     EXPECT_THAT(Texts(listed.begin(), listed.begin() + 2), ElementsAre("青色", "黑色"));
-    EXPECT_THAT(Texts(listed.begin() + 2, listed.end()),
-                testing::UnorderedElementsAre("PANTONE 185 C", "Silver", "Pink", "Cell Blue", "Gold"));
-    EXPECT_EQ(window.Text(kSummary), "文件色：2C + 5S  共7色");
+    EXPECT_THAT(
+        Texts(listed.begin() + 2, listed.end()),
+        testing::UnorderedElementsAre("PANTONE 185 C", "Silver", "Pink", "Cell Blue", "Clipped", "Gold"));
+    EXPECT_EQ(window.Text(kSummary), "文件色：2C + 6S  共8色");
 }
 
 TEST_F(SeparationPreview, LeavesNothingOfItselfToUndoOrRedo) {
