@@ -53,6 +53,34 @@ private:
     std::optional<MergeMode> mergeMode_;
 };
 
+// What a bitmap clips is no part of its pixels: it is taken out while the bitmap is made anew, and the new
+// one clips it. Should that fail, the old one clips it again.
+class ClippedContents {
+public:
+    explicit ClippedContents(const IVGShape& bitmap) : holder_(bitmap) {
+        if (const IVGPowerClip container = bitmap.get_PowerClip()) {
+            locked_ = container.get_ContentsLocked();
+            shapes_ = container.ExtractShapes();
+        }
+    }
+    ClippedContents(const ClippedContents&) = delete;
+    ClippedContents& operator=(const ClippedContents&) = delete;
+    ~ClippedContents() {
+        if (!shapes_ || shapes_.get_Count() == 0) return;
+        Attempt([&] {
+            shapes_.AddToPowerClip(holder_);
+            holder_.get_PowerClip().put_ContentsLocked(locked_);
+        });
+    }
+
+    void PassTo(const IVGShape& bitmap) { holder_ = bitmap; }
+
+private:
+    IVGShape holder_;
+    IVGShapeRange shapes_;
+    bool locked_ = true;
+};
+
 void ExportPsd(const IVGShape& bitmap, const std::wstring& path, const Conversion& how) {
     const IVGExportExtras extras = HostApp.CreateExportExtras();
     extras.put_ExportOption(1);
@@ -62,14 +90,16 @@ void ExportPsd(const IVGShape& bitmap, const std::wstring& path, const Conversio
     ActiveDocument().ExportBitmap(path, what, extras).Finish();
 }
 
-void Resample(const IVGShape& bitmap, const Conversion& how) {
+IVGShape Resample(const IVGShape& bitmap, const Conversion& how) {
     const Legacy legacy(bitmap);
-    legacy.PassTo(bitmap.ConvertToBitmap(how.targetMode, how.dpi));
+    const IVGShape resampled = bitmap.ConvertToBitmap(how.targetMode, how.dpi);
+    legacy.PassTo(resampled);
+    return resampled;
 }
 
 // The host separates an RGB picture through its colour profile when it exports it. The source goes only once
 // its replacement stands in its place.
-void ConvertRgbBitmapViaPsd(const IVGShape& source, const Conversion& how) {
+IVGShape ConvertRgbBitmapViaPsd(const IVGShape& source, const Conversion& how) {
     const Legacy legacy(source);
     const std::wstring path = TemporaryPath(L"CD_CMYK.psd");
     ExportPsd(source, path, how);
@@ -88,7 +118,7 @@ void ConvertRgbBitmapViaPsd(const IVGShape& source, const Conversion& how) {
         HostApp.get_SelectionRange().Delete();
         throw;
     }
-    if (legacy.Transparent()) Resample(imported, how);
+    return legacy.Transparent() ? Resample(imported, how) : imported;
 }
 
 bool PassesFilter(ImageMode mode, const std::wstring& filter) {
@@ -107,25 +137,23 @@ void ConvertBitmap(const IVGShape& shape, const Conversion& how) {
     const ImageMode mode = bitmap.get_Mode();
     if (how.keepResolution && PassesFilter(mode, how.sourceFilter)) return bitmap.ConvertTo(how.targetMode);
     if (!Resampled(mode, how)) return;
-    if (mode == ImageMode::Rgb) return ConvertRgbBitmapViaPsd(shape, how);
-    Resample(shape, how);
+    ClippedContents contents(shape);
+    contents.PassTo(mode == ImageMode::Rgb ? ConvertRgbBitmapViaPsd(shape, how) : Resample(shape, how));
 }
 
 // Every picture to be made anew, members and contents too, is one the host can hold; else nothing changes.
 void CheckResolution(const IVGShapes& shapes, const Conversion& how) {
     for (const IVGShape& shape : shapes) {
         const ShapeType type = shape.get_Type();
-        if (type == ShapeType::Bitmap) {
-            const ImageMode mode = shape.get_Bitmap().get_Mode();
-            if (!Resampled(mode, how)) continue;
-            const Bounds box = BoundsOf(shape);
-            CheckPictureFits(box.width, box.height, how.dpi,
-                             mode == ImageMode::Rgb ? kLongestPsdSide : kLongestPictureSide, L"分辨率");
-            continue;
-        }
         if (HasPrintingParts(type)) CheckResolution(shape.get_Shapes(), how);
         if (const IVGPowerClip container = shape.get_PowerClip(); container && !HidesObjects(shape))
             CheckResolution(container.get_Shapes(), how);
+        if (type != ShapeType::Bitmap) continue;
+        const ImageMode mode = shape.get_Bitmap().get_Mode();
+        if (!Resampled(mode, how)) continue;
+        const Bounds box = BoundsOf(shape);
+        CheckPictureFits(box.width, box.height, how.dpi,
+                         mode == ImageMode::Rgb ? kLongestPsdSide : kLongestPictureSide, L"分辨率");
     }
 }
 
@@ -158,12 +186,12 @@ void ConvertContents(const IVGPowerClip& container, const Conversion& how) {
 void ConvertShape(const IVGShape& shape, const Conversion& how) {
     Attempt([&] {
         const ShapeType type = shape.get_Type();
+        // Any shape can clip, a group or a picture too.
+        if (const IVGPowerClip container = shape.get_PowerClip(); container && !HidesObjects(shape))
+            ConvertContents(container, how);
         if (type == ShapeType::Bitmap) return ConvertBitmap(shape, how);
         if (HasPrintingParts(type)) ConvertEach(shape.get_Shapes(), how);
         if (type != ShapeType::Group && HasOwnColours(type)) ConvertVectorColours(shape, how.kind);
-        // A group can clip too.
-        if (const IVGPowerClip container = shape.get_PowerClip(); container && !HidesObjects(shape))
-            ConvertContents(container, how);
     });
 }
 

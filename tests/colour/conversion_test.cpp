@@ -116,6 +116,33 @@ TEST_F(ColourConversion, AFailedReplacementLeavesTheBitmapAsItWas) {
     EXPECT_EQ(PixelsOf(PageShapes()[0]).mode, ImageMode::Cmyk);
 }
 
+// A picture can clip artwork as any shape can. Made anew, it clips the same, converted too; should making it
+// fail, the old one still does.
+TEST_F(ColourConversion, APictureMadeAnewStillClipsWhatItClipped) {
+    const std::tuple<const char*, const char*, const char*> pictures[] = {
+        {"rgb", "", "ImportFilter.Finish"},
+        {"cmyk", "", "Shape.ConvertToBitmap"},
+        {"rgb", R"("transparency": {"uniform": 30},)", "ImportFilter.Finish"}};
+    for (const auto& [mode, keys, failing] : pictures) {
+        NewDocument();
+        const ShapePtr content = Rectangle(12, 12, 5, 5, "logo", kPantone), old = Picture(mode, keys);
+        Clip(old, {content});
+        const ToolDriver window = Command("颜色转换");
+        FailCalls(failing);
+        window.Press("全转CMYK");
+        EXPECT_THAT(PageShapes(), ElementsAre(old)) << mode << keys;
+        EXPECT_THAT(old->contents.Items(), ElementsAre(content)) << mode << keys;
+        FailCalls("");
+        window.Press("全转CMYK");
+        ASSERT_EQ(PageShapes().size(), 1u) << mode << keys;
+        const ShapePtr picture = PageShapes()[0];
+        EXPECT_EQ(PixelsOf(picture).mode, ImageMode::Cmyk) << mode << keys;
+        EXPECT_THAT(picture->contents.Items(), ElementsAre(content)) << mode << keys;
+        EXPECT_THAT(Place(content), Is(12, 12, 5, 5)) << mode << keys;
+        EXPECT_THAT(FillOf(content), ElementsAre("CMYK,USER,0,90,76,0,0")) << mode << keys;
+    }
+}
+
 // A picture a metre wide would have more pixels at the finest resolution than the host holds. None is
 // touched then, not even those that would fit, wherever the large one lies; what is not converted at that
 // resolution is not held to it.
