@@ -53,34 +53,6 @@ private:
     std::optional<MergeMode> mergeMode_;
 };
 
-// What a bitmap clips is no part of its pixels: it is taken out while the bitmap is made anew, and the new
-// one clips it. Should that fail, the old one clips it again.
-class ClippedContents {
-public:
-    explicit ClippedContents(const IVGShape& bitmap) : holder_(bitmap) {
-        if (const IVGPowerClip container = bitmap.get_PowerClip()) {
-            locked_ = container.get_ContentsLocked();
-            shapes_ = container.ExtractShapes();
-        }
-    }
-    ClippedContents(const ClippedContents&) = delete;
-    ClippedContents& operator=(const ClippedContents&) = delete;
-    ~ClippedContents() {
-        if (!shapes_ || shapes_.get_Count() == 0) return;
-        Attempt([&] {
-            shapes_.AddToPowerClip(holder_);
-            holder_.get_PowerClip().put_ContentsLocked(locked_);
-        });
-    }
-
-    void PassTo(const IVGShape& bitmap) { holder_ = bitmap; }
-
-private:
-    IVGShape holder_;
-    IVGShapeRange shapes_;
-    bool locked_ = true;
-};
-
 void ExportPsd(const IVGShape& bitmap, const std::wstring& path, const Conversion& how) {
     const IVGExportExtras extras = HostApp.CreateExportExtras();
     extras.put_ExportOption(1);

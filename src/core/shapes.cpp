@@ -27,6 +27,21 @@ void PutInPlaceOf(const IVGShape& shape, const IVGShape& target) {
     target.Delete();
 }
 
+ClippedContents::ClippedContents(const IVGShape& shape) : holder_(shape) {
+    if (const IVGPowerClip container = shape.get_PowerClip()) {
+        locked_ = container.get_ContentsLocked();
+        shapes_ = container.ExtractShapes();
+    }
+}
+
+ClippedContents::~ClippedContents() {
+    if (!shapes_ || shapes_.get_Count() == 0) return;
+    Attempt([&] {
+        shapes_.AddToPowerClip(holder_);
+        holder_.get_PowerClip().put_ContentsLocked(locked_);
+    });
+}
+
 std::wstring DocumentName() {
     constexpr std::wstring_view kExtension = L".cdr";
     std::wstring name = ActiveDocument().get_FileName();

@@ -62,6 +62,23 @@ void PutTopLeftAt(const Artwork& artwork, Point corner) {
 // Centres the shape on the target and stacks it where that was. The target is deleted.
 void PutInPlaceOf(const IVGShape& shape, const IVGShape& target);
 
+// What a shape clips, which is no part of it when it is made anew: taken out of it, and clipped by the shape
+// that takes its place, or by it again when none does.
+class ClippedContents {
+public:
+    explicit ClippedContents(const IVGShape& shape);
+    ClippedContents(const ClippedContents&) = delete;
+    ClippedContents& operator=(const ClippedContents&) = delete;
+    ~ClippedContents();
+
+    void PassTo(const IVGShape& shape) { holder_ = shape; }
+
+private:
+    IVGShape holder_;
+    IVGShapeRange shapes_;
+    bool locked_ = true;
+};
+
 // As if it had not been turned.
 Bounds UprightBounds(const IVGShape& shape);
 
