@@ -106,9 +106,12 @@ bool BringBack(bool cutOut) {
         for (const IVGShape& target : targets) {
             const IVGShape copy = edited.Duplicate();
             UndoRounding(copy, target);
-            // The import is named after the temporary file; the picture is still the customer's.
+            // The import is named after the temporary file; the picture is still the customer's, and so is
+            // what it clips.
             copy.put_Name(target.get_Name());
+            ClippedContents contents(target);
             PutInPlaceOf(copy, target);
+            contents.PassTo(copy);
             EditorTargets.Add(copy);
             copies.Add(copy);
         }

@@ -51,6 +51,19 @@ protected:
     ToolDriver window{host, nullptr};
 };
 
+// A picture can clip artwork as any shape can, and the picture that comes back clips it where it was.
+TEST_F(ImageEditor, TheRetouchedPictureClipsWhatTheOldOneClipped) {
+    const ShapePtr photo = Photo(10, "cmyk"), logo = Rectangle(20, 25, 5, 5, "logo");
+    Clip(photo, {logo});
+    Select(photo);
+    window.Press("一键PS");
+    ExpectOneUndoStep([&] { window.Press("更新图片"); });
+    ASSERT_EQ(PageShapes().size(), 1u);
+    EXPECT_NE(PageShapes()[0], photo);
+    EXPECT_THAT(PageShapes()[0]->contents.Items(), ElementsAre(logo));
+    EXPECT_THAT(Place(logo), Is(20, 25, 5, 5));
+}
+
 TEST_F(ImageEditor, TheRetouchedPixelsComeBackInPlace) {
     Rectangle(0, 0, 5, 5, "behind");
     const ShapePtr photo = Photo(10, "cmyk");
