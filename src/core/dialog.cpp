@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <cmath>
+
 #include "core/attempt.h"
 #include "core/module.h"
 #include "core/numbers.h"
@@ -49,19 +51,26 @@ double Dialog::Number(int id) const { return ParseNumber(Text(id)); }
 int Dialog::Count(int id) const { return ToInt(Number(id)); }
 
 double Dialog::Number(int id, Range range, const wchar_t* field) const {
-    return Checked(Number(id), range, field);
+    return Checked(Typed(id, field, false), range, field);
 }
 
 double Dialog::WholeNumber(int id, Range range, const wchar_t* field) const {
-    const std::wstring text = Text(id);
-    const std::optional<double> number = ParseWholeText(text);
-    if (!number)
-        throw Refused(L"“" + std::wstring(field) + L"”的值“" + text + L"”无法识别，请输入一个数字。");
-    return Checked(*number, range, field);
+    return Checked(Typed(id, field, true), range, field);
 }
 
 int Dialog::Count(int id, Range range, const wchar_t* field) const {
-    return CheckedCount(Number(id), range, field);
+    const double count = Typed(id, field, false);
+    if (count != std::trunc(count)) throw Refused(L"“" + std::wstring(field) + L"”须是整数！");
+    return CheckedCount(count, range, field);
+}
+
+// "0,5" read as 0 would take outlines away, and "1,200" read as 1 would make pictures at 1 dpi.
+double Dialog::Typed(int id, const wchar_t* field, bool whole) const {
+    const std::wstring text = Text(id);
+    const std::optional<double> number = whole ? ParseWholeText(text) : ParseTypedNumber(text);
+    if (!number)
+        throw Refused(L"“" + std::wstring(field) + L"”的值“" + text + L"”无法识别，请输入一个数字。");
+    return *number;
 }
 
 bool Dialog::Ticked(int id) const { return window_ && IsDlgButtonChecked(window_, id) == BST_CHECKED; }

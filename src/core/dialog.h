@@ -27,11 +27,12 @@ public:
     double Number(int id) const;
     // The number, cut toward zero.
     int Count(int id) const;
-    // These refuse a number outside the range, with a message that names the field.
+    // These refuse a number outside the range, a count that is not whole, and a number followed by more of
+    // one, as "1,5", which would read as another; all with a message that names the field.
     double Number(int id, Range range, const wchar_t* field) const;
     int Count(int id, Range range, const wchar_t* field) const;
-    // The same for a value that would do harm if read as another, such as a width read as 0: a text that is
-    // not wholly a number is refused too.
+    // The same for a value that would do harm if read as 0, such as an outline width: a text that is not
+    // wholly a number is refused too.
     double WholeNumber(int id, Range range, const wchar_t* field) const;
     bool Ticked(int id) const;
     // The place of a combo box's chosen entry, or -1.
@@ -75,6 +76,8 @@ private:
                                             UINT_PTR id, DWORD_PTR dialog);
     std::optional<LRESULT> Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     void Initialise();
+    // The field's number, or a Refused that names the field; with `whole`, only a text that is one number.
+    double Typed(int id, const wchar_t* field, bool whole) const;
 
     HWND window_ = nullptr;
 };

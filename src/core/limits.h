@@ -29,6 +29,9 @@ inline constexpr Range kResolution{1, 10'000};
 // picture does on its way to CMYK, has shorter sides still.
 inline constexpr double kMostPicturePixels = 400'000'000, kLongestPictureSide = 1'000'000,
                         kLongestPsdSide = 30'000;
+// For a number that the tool judges for itself.
+inline constexpr Range kAnyNumber{-std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::infinity()};
 // At most; a count below one is each tool's own to refuse.
 inline constexpr Range kCount{-std::numeric_limits<double>::infinity(), kMostPages};
 

@@ -14,6 +14,8 @@ namespace {
 struct Parsed {
     double value = 0;
     bool whole = false;
+    // What follows the number.
+    std::wstring_view rest;
 };
 
 Parsed ParseLeading(std::wstring_view text, std::wstring_view allowed) {
@@ -32,8 +34,9 @@ Parsed ParseLeading(std::wstring_view text, std::wstring_view allowed) {
         const double most = std::numeric_limits<double>::max();
         parsed.value = tiny ? 0 : digits.starts_with('-') ? -most : most;
     }
-    parsed.whole = (error == std::errc() || error == std::errc::result_out_of_range) &&
-                   size_t(end - digits.data()) == text.size();
+    const bool read = error == std::errc() || error == std::errc::result_out_of_range;
+    parsed.whole = read && size_t(end - digits.data()) == text.size();
+    if (read) parsed.rest = Trim(text.substr(size_t(end - digits.data())));
     return parsed;
 }
 
@@ -56,6 +59,14 @@ int ParseInteger(std::wstring_view text) { return ToInt(ParseLeading(text, L"012
 std::optional<double> ParseWholeText(std::wstring_view text) {
     const Parsed parsed = ParseLeading(text, kNumberCharacters);
     return parsed.whole ? std::optional(parsed.value) : std::nullopt;
+}
+
+std::optional<double> ParseTypedNumber(std::wstring_view text) {
+    const Parsed parsed = ParseLeading(text, kNumberCharacters);
+    if (!parsed.rest.empty() &&
+        std::wstring_view(L"0123456789.,，．").find(parsed.rest[0]) != std::wstring_view::npos)
+        return std::nullopt;
+    return parsed.value;
 }
 
 std::wstring DoubleToString(double x) {

@@ -17,6 +17,9 @@ double RoundTo(double x, int decimals);
 double ParseNumber(std::wstring_view text);
 // The whole number that the text starts with, or 0: "5.5" and "5e3" give 5.
 int ParseInteger(std::wstring_view text);
+// As ParseNumber, but nothing where more of a number follows the one that the text starts with, as in "1,5"
+// or "1,200", which would read as another number; a unit after it, as in "3mm", is no part of it.
+std::optional<double> ParseTypedNumber(std::wstring_view text);
 // Nothing unless the text, but for blanks around it, is one number.
 std::optional<double> ParseWholeText(std::wstring_view text);
 

@@ -1,5 +1,5 @@
-// A typed value that the host would refuse, or that would make something larger than its largest page, is
-// refused by the window that reads it.
+// A typed value that the host would refuse, that would make something larger than its largest page, or that
+// would be read as another number, is refused by the window that reads it.
 #include "support/fixture.h"
 
 namespace workbench {
@@ -34,6 +34,12 @@ constexpr Refusal kRefusals[] = {
     {"CTP出版", "", "", 5373, "1e12", "5382", "咬口"},
     {"轮廊修改", "card", "", 4146, "-1", "4221", "轮廊宽度"},
     {"快速复制", "card", "", 4193, "1e300", "4223", "页数"},
+    // Each was read as another number: 1, 1, 1.5, 2 and 2.
+    {"统一尺寸", "card", "", 4116, "1,5", "等宽", "改为宽"},
+    {"角线功能", "card", "", 6112, "1 200", "单一拼版", "左右开位"},
+    {"辅助线", "line", "", 4288, "1.5.2", "4282", "偏移"},
+    {"页面拆分", "", "合并页面", 4163, "2.9", "4229", "合并页面的列数"},
+    {"可变数据", "card", "", 4245, "2.5", "4256", "左右"},
 };
 
 class RefusedValues : public PluginTest {

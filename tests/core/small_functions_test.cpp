@@ -40,6 +40,19 @@ TEST(Numbers, ParseWhatLeadsAndSaturate) {
     EXPECT_EQ(ToInt(NAN), 0);
 }
 
+// What a field holds reads as its leading number, unless more of a number follows it.
+TEST(Numbers, ATypedNumberFollowedByMoreOfOneIsNone) {
+    const std::pair<const wchar_t*, std::optional<double>> cases[] = {{L" 3 mm", 3},
+                                                                      {L"abc", 0},
+                                                                      {L"", 0},
+                                                                      {L"1e999", DBL_MAX},
+                                                                      {L"1,5", std::nullopt},
+                                                                      {L"1，5", std::nullopt},
+                                                                      {L"1 200", std::nullopt},
+                                                                      {L"1.5.2", std::nullopt}};
+    for (const auto& [text, number] : cases) EXPECT_EQ(ParseTypedNumber(text), number) << text;
+}
+
 TEST(Numbers, PrintSixSignificantDigits) {
     EXPECT_EQ(DoubleToString(0.1 + 0.2), L"0.3");
     EXPECT_EQ(DoubleToString(1234.568), L"1234.57");

@@ -74,7 +74,7 @@ protected:
 
 TEST_F(MergePages, FillsSheetsRowByRow) {
     NumberedPages(6, 210, 297);
-    ExpectOneUndoStep([&] { Grid("2.9", "2"); });
+    ExpectOneUndoStep([&] { Grid("2", "2"); });
     EXPECT_EQ(Layout(), "1 3 2 4|5 6");
     EXPECT_THAT(SizeOfPage(2), Is(430, 604));
     EXPECT_THAT(Place(PageShapes(1)[0]), Is(0, 307, 210, 297));
