@@ -119,7 +119,7 @@ public:
         return {.horizontalGap = Number(kAlignGapAcrossEdit, kOffset, L"左右间距"),
                 .verticalGap = Number(kAlignGapUpEdit, kOffset, L"上下间距"),
                 .groupGap = Number(kAlignGroupGapEdit, kOffset, L"增强分布间距"),
-                .interval = ParseInteger(Text(kAlignIntervalEdit)),
+                .interval = Count(kAlignIntervalEdit, kAnyNumber, L"间隔"),
                 .angle = Angle(),
                 .rowAlignment = kRowRadios.Chosen(*this),
                 .order = Ticked(kAlignOrderZRadio)   ? GridOrder::Z

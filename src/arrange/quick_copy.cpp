@@ -95,7 +95,9 @@ private:
             .group = Ticked(kCopyGroupBox),
             .toBack = Ticked(kCopyToBackBox),
             .asContainer = Ticked(kCopyContainerBox),
-            .interval = Ticked(kCopyIntervalBox) ? std::optional(Count(kCopyIntervalEdit)) : std::nullopt,
+            .interval = Ticked(kCopyIntervalBox)
+                            ? std::optional(Count(kCopyIntervalEdit, kAnyNumber, L"间隔"))
+                            : std::nullopt,
             .copies = Count(kCopyCountEdit, kCount, L"页数")};
         bool copied = false;
         Run({L"快速复制", Needs::Shape, Batch::On}, [&] { QuickCopyRun(options, copied); });

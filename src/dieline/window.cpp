@@ -242,9 +242,9 @@ private:
         const Arrangement arrangement = Ticked(kDieStaggeredRadio)     ? Arrangement::Staggered
                                         : Ticked(kDieInterlockedRadio) ? Arrangement::Interlocked
                                                                        : Arrangement::Straight;
-        return DieLineLayout{arrangement, Count(kDieAcrossEdit), Count(kDieDownEdit),
-                             Number(kDieGapAcrossEdit, kOffset, L"左右开位"),
-                             Number(kDieGapDownEdit, kOffset, L"上下开位")};
+        return DieLineLayout{
+            arrangement, Count(kDieAcrossEdit, kAnyNumber, L"左右"), Count(kDieDownEdit, kAnyNumber, L"上下"),
+            Number(kDieGapAcrossEdit, kOffset, L"左右开位"), Number(kDieGapDownEdit, kOffset, L"上下开位")};
     }
 } PackagingDieLineWindow;
 

@@ -127,13 +127,14 @@ private:
     }
 
     AutoImpositionOptions ReadAutoOptions() const {
-        AutoImpositionOptions options{.grid = {Count(kAutoAcrossEdit), Count(kAutoDownEdit),
-                                               Number(kAutoGapAcrossEdit, kOffset, L"左右开位"),
-                                               Number(kAutoGapDownEdit, kOffset, L"上下开位")},
-                                      .bleed = std::max(0.0, Number(kAutoBleedEdit, kOffset, L"出血")),
-                                      .back = ReadBackSide(kAutoBack),
-                                      .oddEven = Ticked(kAutoOddEvenBox),
-                                      .marks = Ticked(kAutoMarksBox)};
+        AutoImpositionOptions options{
+            .grid = {Count(kAutoAcrossEdit, kAnyNumber, L"左右"), Count(kAutoDownEdit, kAnyNumber, L"上下"),
+                     Number(kAutoGapAcrossEdit, kOffset, L"左右开位"),
+                     Number(kAutoGapDownEdit, kOffset, L"上下开位")},
+            .bleed = std::max(0.0, Number(kAutoBleedEdit, kOffset, L"出血")),
+            .back = ReadBackSide(kAutoBack),
+            .oddEven = Ticked(kAutoOddEvenBox),
+            .marks = Ticked(kAutoMarksBox)};
         const ListView list = PageList();
         for (int row = 0, rows = list.RowCount(); row < rows; ++row) {
             const std::wstring text = list.Cell(row, kCopiesColumn);

@@ -196,9 +196,9 @@ private:
     Numbering ReadNumbering() const {
         return {.prefix = Text(kNumberPrefixEdit),
                 .suffix = Text(kNumberSuffixEdit),
-                .first = Count(kNumberFirstEdit),
-                .interval = Count(kNumberIntervalEdit),
-                .copies = Count(kNumberCopiesEdit),
+                .first = Count(kNumberFirstEdit, kAnyNumber, L"页码"),
+                .interval = Count(kNumberIntervalEdit, kAnyNumber, L"间隔"),
+                .copies = Count(kNumberCopiesEdit, kAnyNumber, L"复制"),
                 .facing = Ticked(kNumberFacingBox),
                 .fixedPlace = Ticked(kNumberFixedBox),
                 .startsLeft = Ticked(kNumberStartLeftBox),

@@ -97,7 +97,8 @@ private:
             const Proof proof = ReadProof();
             RunFramed({L"", Needs::Document, Batch::Off, L"样稿导图"}, [&] {
                 if (Ticked(kProofAllPagesBox)) ShowAllPages();
-                const PageRange pages{Count(kProofFirstPageEdit), Count(kProofLastPageEdit)};
+                const PageRange pages{Count(kProofFirstPageEdit, kAnyNumber, L"页面"),
+                                      Count(kProofLastPageEdit, kAnyNumber, L"页面")};
                 if (Accepts(pages)) ExportProofs(proof, pages);
             });
         }

@@ -167,8 +167,9 @@ private:
                 .columnGap = Number(kDataColumnGapEdit, kOffset, L"左右开位"),
                 .rowGap = Number(kDataRowGapEdit, kOffset, L"上下开位"),
                 .margin = Number(kDataMarginEdit, kOffset, L"页边距"),
-                .copies = Count(kDataEndEdit),
-                .serial = {Text(kDataPrefixEdit), Text(kDataSuffixEdit), Count(kDataStartEdit),
+                .copies = Count(kDataEndEdit, kAnyNumber, L"结束"),
+                .serial = {Text(kDataPrefixEdit), Text(kDataSuffixEdit),
+                           Count(kDataStartEdit, kAnyNumber, L"始号"),
                            Ticked(kDataPadBox) ? Text(kDataEndEdit).size() : 0},
                 .intoContainer = Ticked(kDataContainerBox)};
     }

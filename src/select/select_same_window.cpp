@@ -61,7 +61,8 @@ private:
     std::pair<int, int> ReadPages() const {
         if (Ticked(kSameAllPagesRadio)) return {1, PageCount()};
         if (Ticked(kSameSomePagesRadio))
-            return {ParseInteger(Text(kSameFirstPageEdit)), ParseInteger(Text(kSameLastPageEdit))};
+            return {Count(kSameFirstPageEdit, kAnyNumber, L"页码"),
+                    Count(kSameLastPageEdit, kAnyNumber, L"页码")};
         const int active = ActivePage().get_Index();
         return {active, active};
     }
