@@ -61,9 +61,8 @@ void SetOverprint(const IVGShape& shape, Paint paint, bool on) {
 }
 
 // A text overprints as a whole, so only where each of its words is black.
-bool PaintsBlack(const IVGShape& shape, Paint paint, const IVGColor& black) {
-    if (shape.get_Type() == ShapeType::Text)
-        return PaintsOnly(shape, paint, [&](const IVGColor& colour) { return colour.IsSame(black); });
+bool PaintsBlack(const IVGShape& shape, bool text, Paint paint, const IVGColor& black) {
+    if (text) return PaintsOnly(shape, paint, [&](const IVGColor& colour) { return colour.IsSame(black); });
     if (paint == Paint::Fill) return FillColour(shape).IsSame(black);
     return HasOutline(shape) && OutlineColour(shape).IsSame(black);
 }
@@ -129,8 +128,9 @@ void TakeOverprintBack(const IVGShape& shape, TaggedBy tool) {
 }
 
 void TagBlackOverprint(const IVGShape& shape, const IVGColor& black) {
+    const bool text = shape.get_Type() == ShapeType::Text;
     for (const Paint paint : kPaints)
-        if (PaintsBlack(shape, paint, black)) OverprintAndTag(shape, paint, TaggedBy::Preview);
+        if (PaintsBlack(shape, text, paint, black)) OverprintAndTag(shape, paint, TaggedBy::Preview);
 }
 
 void BlackOverprintPreview(bool on) {
