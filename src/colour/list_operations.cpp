@@ -36,18 +36,20 @@ bool PaintsOnlyListed(const IVGShape& shape, Paint paint, const ColourSet& liste
 }
 
 void OverprintShape(const IVGShape& shape, const ColourSet& listed, const ListOptions& options) {
-    const IVGOutline outline = shape.get_Outline();
-    const IVGColor fill = FillColour(shape);
     const bool fillListed = PaintsOnlyListed(shape, Paint::Fill, listed);
     if (options.overprintFills && fillListed) OverprintAndTag(shape, Paint::Fill, TaggedBy::List);
-    // An outline in the fill's own colour spreads it into its neighbours.
-    if (fillListed && options.outlineWidth && !HasOutline(shape) &&
-        shape.get_Fill().get_Type() == FillType::Uniform && listed.Holds(fill)) {
-        outline.put_Width(*options.outlineWidth);
-        outline.get_Color().CopyFrom(fill);
+    // An outline in the fill's own colour spreads it into its neighbours; a text's own fill may differ from
+    // that of its words.
+    if (fillListed && options.outlineWidth && !HasOutline(shape)) {
+        const IVGFill fill = shape.get_Fill();
+        if (fill.get_Type() == FillType::Uniform && listed.Holds(fill.get_UniformColor())) {
+            const IVGOutline outline = shape.get_Outline();
+            outline.put_Width(*options.outlineWidth);
+            outline.get_Color().CopyFrom(fill.get_UniformColor());
+        }
     }
     if (!PaintsOnlyListed(shape, Paint::Outline, listed)) return;
-    if (options.outlineWidth && HasOutline(shape)) outline.put_Width(*options.outlineWidth);
+    if (options.outlineWidth && HasOutline(shape)) shape.get_Outline().put_Width(*options.outlineWidth);
     if (options.overprintOutlines) OverprintAndTag(shape, Paint::Outline, TaggedBy::List);
 }
 
