@@ -95,10 +95,11 @@ void ScanSpotColours(ColourList& list, bool spotPlates, bool tagging) {
     const IVGColor black = SolidBlack();
     ColourLister lister(list);
     ForEachColouredShape(true, [&](const IVGShape& shape) {
-        ForEachColour(shape, sources, [&](const IVGColor& colour) {
+        const ShapeType type = shape.get_Type();
+        ForEachColour(shape, type, sources, [&](const IVGColor& colour) {
             if (colour.get_IsSpot() && !ProcessPlateNamed(colour.get_Name())) lister.AddInk(colour);
         });
-        if (tagging) TagBlackOverprint(shape, black);
+        if (tagging) TagBlackOverprint(shape, type, black);
     });
 }
 

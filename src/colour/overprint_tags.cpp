@@ -127,8 +127,8 @@ void TakeOverprintBack(const IVGShape& shape, TaggedBy tool) {
     }
 }
 
-void TagBlackOverprint(const IVGShape& shape, const IVGColor& black) {
-    const bool text = shape.get_Type() == ShapeType::Text;
+void TagBlackOverprint(const IVGShape& shape, ShapeType type, const IVGColor& black) {
+    const bool text = type == ShapeType::Text;
     for (const Paint paint : kPaints)
         if (PaintsBlack(shape, text, paint, black)) OverprintAndTag(shape, paint, TaggedBy::Preview);
 }
@@ -140,7 +140,8 @@ void BlackOverprintPreview(bool on) {
     ForEachColouredShape(
         true,
         [&](const IVGShape& shape) {
-            on ? TagBlackOverprint(shape, black) : TakeOverprintBack(shape, TaggedBy::Preview);
+            on ? TagBlackOverprint(shape, shape.get_Type(), black)
+               : TakeOverprintBack(shape, TaggedBy::Preview);
         },
         !on);
 }

@@ -14,7 +14,7 @@ void OverprintAndTag(const IVGShape& shape, Paint paint, TaggedBy tool);
 void TakeOverprintBack(const IVGShape& shape, TaggedBy tool);
 
 // Overprints the shape's fill and its outline where they are `black`.
-void TagBlackOverprint(const IVGShape& shape, const IVGColor& black);
+void TagBlackOverprint(const IVGShape& shape, ShapeType type, const IVGColor& black);
 // For the whole document.
 void BlackOverprintPreview(bool on);
 

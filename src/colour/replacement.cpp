@@ -98,7 +98,7 @@ void ReplaceColourInShape(const IVGShape& shape, ShapeType type, const ColourSwa
                                 .pattern = options.fills,
                                 .characters = false,
                                 .duotone = options.fills};
-    ForEachColour(shape, sources, [&](const IVGColor& colour) { swap.Replace(colour); });
+    ForEachColour(shape, type, sources, [&](const IVGColor& colour) { swap.Replace(colour); });
     // Last, so that characters which follow the shape's colours need not be changed.
     if (options.fills && options.characters && type == ShapeType::Text)
         ChangeCharacterColours(

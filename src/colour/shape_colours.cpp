@@ -87,10 +87,11 @@ void ForEachColouredShapeAmong(const IVGShapeRange& topLevel,
 
 namespace {
 
-// The characters' colours go to `characters`, after the shape's own.
-void VisitColours(const IVGShape& shape, const ColourSources& sources, const ColourVisitor& visit,
-                  const std::function<void(const IVGText&)>& characters) {
-    if (sources.duotone && shape.get_Type() == ShapeType::Bitmap)
+// The characters' colours go to `characters`, after the shape's own. The shape's type is looked at only for
+// a duotone's inks and a text's characters.
+void VisitColours(const IVGShape& shape, ShapeType shapeType, const ColourSources& sources,
+                  const ColourVisitor& visit, const std::function<void(const IVGText&)>& characters) {
+    if (sources.duotone && shapeType == ShapeType::Bitmap)
         for (const IVGColor& ink : DuotoneInks(shape.get_Bitmap())) visit(ink);
     const IVGFill fill = shape.get_Fill();
     const FillType type = fill.get_Type();
@@ -104,21 +105,31 @@ void VisitColours(const IVGShape& shape, const ColourSources& sources, const Col
         visit(pattern.get_BackColor());
     }
     // Last, so that characters which follow the shape's colours need not be changed one by one.
-    if (sources.characters && shape.get_Type() == ShapeType::Text) characters(shape.get_Text());
+    if (sources.characters && shapeType == ShapeType::Text) characters(shape.get_Text());
+}
+
+ShapeType TypeFor(const IVGShape& shape, const ColourSources& sources) {
+    return sources.duotone || sources.characters ? shape.get_Type() : ShapeType::Any;
 }
 
 }  // namespace
 
 void ForEachColour(const IVGShape& shape, const ColourSources& sources, const ColourVisitor& visit) {
-    VisitColours(shape, sources, visit,
+    ForEachColour(shape, TypeFor(shape, sources), sources, visit);
+}
+
+void ForEachColour(const IVGShape& shape, ShapeType type, const ColourSources& sources,
+                   const ColourVisitor& visit) {
+    VisitColours(shape, type, sources, visit,
                  [&](const IVGText& text) { VisitCharacters(text, sources.outline, visit); });
 }
 
 void ForEachPaintedColour(const IVGShape& shape, Paint paint, const ColourVisitor& visit) {
-    const bool text = shape.get_Type() == ShapeType::Text;
+    const ShapeType type = shape.get_Type();
+    const bool text = type == ShapeType::Text;
     // A text paints its characters' colours.
     if (paint == Paint::Fill)
-        return ForEachColour(shape, {.fill = !text, .outline = false, .duotone = true}, visit);
+        return ForEachColour(shape, type, {.fill = !text, .outline = false, .duotone = true}, visit);
     VisitIfPresent(shape.get_Outline(), visit);
     if (text)
         for (const IVGTextRange& character : shape.get_Text().get_Story().get_Range().get_Characters())
@@ -153,7 +164,7 @@ void ChangeColours(const IVGShape& shape, const ColourSources& sources,
         return needs(colour) ? std::optional(colour.ToString()) : std::nullopt;
     };
     VisitColours(
-        shape, sources,
+        shape, TypeFor(shape, sources), sources,
         [&](const IVGColor& colour) {
             if (needs(colour)) change(colour);
         },

@@ -41,6 +41,9 @@ using ColourVisitor = std::function<void(const IVGColor&)>;
 
 // The colours are live: changing one changes the shape. An absent outline has none.
 void ForEachColour(const IVGShape& shape, const ColourSources& sources, const ColourVisitor& visit);
+// The same for a shape whose type is known.
+void ForEachColour(const IVGShape& shape, ShapeType type, const ColourSources& sources,
+                   const ColourVisitor& visit);
 
 // The colours that the fill paints, or the outline: a uniform fill or an outline that is present, a
 // fountain's stops, a pattern's colours, a duotone's inks; and in place of a text's own, those of its
